@@ -9,7 +9,7 @@ using ShippedScenes = HeadlessEngine;
 // Every scene the game ships names only component types, settings, objects, prefabs and button
 // actions that exist.
 TEST_F(ShippedScenes, EverySceneNamesOnlyWhatExists) {
-    const auto scenes = engine::SceneManager::KnownScenes();
+    const auto scenes = engine::SceneManager::ShippedScenes();
     ASSERT_FALSE(scenes.empty());
 
     for (const auto& scene : scenes) {
