@@ -36,7 +36,9 @@ struct GameServer::Instance {
 
 GameServer::GameServer() = default;
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+    Stop();
+}
 
 std::optional<int> GameServer::Start(const std::string& dbPath, const std::string& host, int port,
                                      GameServerOptions options) {
@@ -44,8 +46,8 @@ std::optional<int> GameServer::Start(const std::string& dbPath, const std::strin
     auto running = std::make_unique<Instance>();
     running->Store = ServerStore::Open(dbPath);
     if (!running->Store) return std::nullopt;
-    running->Context.reset(new ServerContext{*running->Store, ServerClock(std::move(options.Clock)),
-                                             NicknameRule(options.BanList)});
+    running->Context.reset(
+        new ServerContext{*running->Store, ServerClock(std::move(options.Clock)), NicknameRule(options.BanList)});
 
     auto& http = running->Http;
     const size_t threads = static_cast<size_t>(std::max(options.Threads, 1));

@@ -46,7 +46,9 @@ bool IsSave(std::string_view text) {
     return text.size() / 4 * 3 - padding <= ServerAccountRoutes::kSaveCap;
 }
 
-void Refuse(httplib::Response& response, int status) { ServerRouter::ReplyText(response, "", status); }
+void Refuse(httplib::Response& response, int status) {
+    ServerRouter::ReplyText(response, "", status);
+}
 
 struct Account {
     bool Registered = false;
@@ -58,7 +60,8 @@ struct Account {
 
 Account Load(ServerDatabase& db, std::string_view googleId) {
     Account account;
-    auto query = db.Query("SELECT nickname, inside_id, suspended, chat_ban FROM accounts WHERE google_id = ?", googleId);
+    auto query =
+        db.Query("SELECT nickname, inside_id, suspended, chat_ban FROM accounts WHERE google_id = ?", googleId);
     if (!query.Next()) return account;
     account.Registered = !query.IsNull(0);
     account.Nickname = query.Text(0);
@@ -75,8 +78,8 @@ std::string LookupReply(const Account& account) {
     return std::string(marker) + "@" + account.Nickname + "@" + account.InsideId;
 }
 
-void Registration(ServerContext& context, ServerDatabase& db, const std::string& googleId,
-                  const std::string& nickname, const std::string& token, httplib::Response& response) {
+void Registration(ServerContext& context, ServerDatabase& db, const std::string& googleId, const std::string& nickname,
+                  const std::string& token, httplib::Response& response) {
     if (!context.Nicknames.Accepts(nickname)) {
         ServerRouter::ReplyText(response, kNameTaken);
         return;
@@ -163,10 +166,11 @@ void SaveData(ServerContext& context, const ServerRequest& request, httplib::Res
             ServerRouter::ReplyText(response, kOtherDevice, 409);
             return;
         }
-        db.Run("INSERT INTO saves(google_id, name, data, time_text, saved) VALUES(?, ?, ?, ?, ?) "
-               "ON CONFLICT(google_id) DO UPDATE SET name = excluded.name, data = excluded.data, "
-               "time_text = excluded.time_text, saved = excluded.saved",
-               *googleId, *name, *data, *time, now);
+        db.Run(
+            "INSERT INTO saves(google_id, name, data, time_text, saved) VALUES(?, ?, ?, ?, ?) "
+            "ON CONFLICT(google_id) DO UPDATE SET name = excluded.name, data = excluded.data, "
+            "time_text = excluded.time_text, saved = excluded.saved",
+            *googleId, *name, *data, *time, now);
         ServerRouter::ReplyText(response, "OK");
     });
 }
@@ -186,8 +190,7 @@ void LoadData(ServerContext& context, const ServerRequest& request, httplib::Res
 void InsideUser(ServerContext& context, const ServerRequest& request, httplib::Response& response) {
     const auto googleId = request.Field("google_id", ServerAccess::kIdCap);
     const auto token = request.Field("inside_id", kTokenCap);
-    if (!googleId || !token || googleId->empty() || !CleanText(*token, kTokenCap, false))
-        return Refuse(response, 400);
+    if (!googleId || !token || googleId->empty() || !CleanText(*token, kTokenCap, false)) return Refuse(response, 400);
     context.Store.Write([&](ServerDatabase& db) {
         if (!ServerAccess::Grant(db, *googleId, request.Secret(), context.Clock.UnixSeconds()))
             return Refuse(response, 403);

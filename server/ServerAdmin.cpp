@@ -58,8 +58,10 @@ struct Options {
             if (args[i] == "--all") {
                 Named.emplace_back("all", "");
             } else if (args[i].starts_with("--")) {
-                if (i + 1 >= args.size()) Valid = false;
-                else Named.emplace_back(args[i].substr(2), args[i + 1]), ++i;
+                if (i + 1 >= args.size())
+                    Valid = false;
+                else
+                    Named.emplace_back(args[i].substr(2), args[i + 1]), ++i;
             } else {
                 Plain.push_back(args[i]);
             }
@@ -109,7 +111,8 @@ int Coupon(ServerStore& store, const Options& options) {
         if (key != "reward") continue;
         const size_t colon = value.find(':');
         const auto item = Number(std::string_view(value).substr(0, colon));
-        const auto count = colon == std::string::npos ? std::nullopt : Number(std::string_view(value).substr(colon + 1));
+        const auto count =
+            colon == std::string::npos ? std::nullopt : Number(std::string_view(value).substr(colon + 1));
         if (!item || *item < 0 || *item > kLastItemCode || !count || *count <= 0) return kBadUsage;
         rewards.emplace_back(*item, *count);
     }
@@ -117,14 +120,14 @@ int Coupon(ServerStore& store, const Options& options) {
     if (!code || code->empty() || !title || rewards.empty() || !dayCount || *dayCount < 0) return kBadUsage;
     bool added = false;
     store.Write([&](ServerDatabase& db) {
-        const auto expires = days ? std::optional<int64_t>(ServerClock().UnixSeconds() + *dayCount * kDay)
-                                  : std::optional<int64_t>();
+        const auto expires =
+            days ? std::optional<int64_t>(ServerClock().UnixSeconds() + *dayCount * kDay) : std::optional<int64_t>();
         if (expires)
             added = db.Run("INSERT OR IGNORE INTO coupons(code, title, expires) VALUES(?, ?, ?)", *code, *title,
                            *expires) == 1;
         else
-            added = db.Run("INSERT OR IGNORE INTO coupons(code, title, expires) VALUES(?, ?, NULL)", *code, *title) ==
-                    1;
+            added =
+                db.Run("INSERT OR IGNORE INTO coupons(code, title, expires) VALUES(?, ?, NULL)", *code, *title) == 1;
         if (!added) return;
         for (const auto& [item, count] : rewards)
             db.Run("INSERT INTO coupon_rewards(code, item, item_count) VALUES(?, ?, ?)", *code, item, count);
@@ -228,6 +231,8 @@ int ServerAdmin::Run(const std::string& dbPath, const std::vector<std::string>& 
     return result;
 }
 
-const char* ServerAdmin::Usage() { return kUsage; }
+const char* ServerAdmin::Usage() {
+    return kUsage;
+}
 
 }  // namespace server

@@ -23,7 +23,9 @@ int64_t ServerClock::UnixSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
 }
 
-int64_t ServerClock::Day() const { return DayOf(UnixSeconds()); }
+int64_t ServerClock::Day() const {
+    return DayOf(UnixSeconds());
+}
 
 int64_t ServerClock::DayOf(int64_t unixSeconds) {
     using namespace std::chrono;
@@ -34,7 +36,9 @@ int64_t ServerClock::DayOf(int64_t unixSeconds) {
     return (today - epoch).count();
 }
 
-int ServerClock::Weekday() const { return LocalTime(UnixSeconds()).tm_wday; }
+int ServerClock::Weekday() const {
+    return LocalTime(UnixSeconds()).tm_wday;
+}
 
 std::string ServerClock::TimeReply() const {
     // The day stamp is the second "-" piece; the date-time line is the seventh ">" piece.
@@ -43,8 +47,8 @@ std::string ServerClock::TimeReply() const {
     char text[256];
     std::snprintf(text, sizeof text,
                   "%04d%02d%02d-%lld-day<br>\n<p>Velmire</p><p>server time</p><br>%02d/%02d/%04d/%02d:%02d:%02d<br>\n",
-                  t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, static_cast<long long>(DayOf(now)), t.tm_mon + 1, t.tm_mday,
-                  t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
+                  t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, static_cast<long long>(DayOf(now)), t.tm_mon + 1,
+                  t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
     return text;
 }
 

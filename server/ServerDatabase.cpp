@@ -48,9 +48,15 @@ std::string SqlQuery::Text(int column) const {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_statement, column)));
 }
 
-int64_t SqlQuery::Int(int column) const { return sqlite3_column_int64(m_statement, column); }
-double SqlQuery::Real(int column) const { return sqlite3_column_double(m_statement, column); }
-bool SqlQuery::IsNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+int64_t SqlQuery::Int(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+double SqlQuery::Real(int column) const {
+    return sqlite3_column_double(m_statement, column);
+}
+bool SqlQuery::IsNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
 
 std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& path) {
     sqlite3* raw = nullptr;

@@ -120,7 +120,8 @@ void CouponProc(ServerContext& context, const ServerRequest& request, httplib::R
             while (query.Next()) rewards.push_back({static_cast<int>(query.Int(0)), query.Int(1)});
         }
         for (const Reward& reward : rewards)
-            ServerStore::AddMail(db, *googleId, title, reward.Item, reward.Count, now + ServerMailRoutes::kMailLifetime);
+            ServerStore::AddMail(db, *googleId, title, reward.Item, reward.Count,
+                                 now + ServerMailRoutes::kMailLifetime);
         ServerRouter::ReplyJson(response, Status(kSuccess, "msg", kCouponSent));
     });
 }

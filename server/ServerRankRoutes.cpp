@@ -85,11 +85,12 @@ void StageUpload(ServerContext& context, const ServerRequest& request, httplib::
             return ServerRouter::ReplyText(response, "", 403);
         auto registered = db.Query("SELECT 1 FROM accounts WHERE google_id = ? AND nickname IS NOT NULL", *googleId);
         if (!registered.Next()) return ServerRouter::ReplyText(response, "", 404);
-        db.Run("INSERT INTO stage_records(google_id, stage, costume, updated) VALUES(?, ?, ?, ?) "
-               "ON CONFLICT(google_id) DO UPDATE SET costume = excluded.costume, "
-               "updated = CASE WHEN excluded.stage > stage THEN excluded.updated ELSE updated END, "
-               "stage = MAX(stage, excluded.stage)",
-               *googleId, *stage, *costume, now);
+        db.Run(
+            "INSERT INTO stage_records(google_id, stage, costume, updated) VALUES(?, ?, ?, ?) "
+            "ON CONFLICT(google_id) DO UPDATE SET costume = excluded.costume, "
+            "updated = CASE WHEN excluded.stage > stage THEN excluded.updated ELSE updated END, "
+            "stage = MAX(stage, excluded.stage)",
+            *googleId, *stage, *costume, now);
         ServerRouter::ReplyText(response, "OK");
     });
 }
@@ -104,10 +105,11 @@ void RideUpload(ServerContext& context, const ServerRequest& request, httplib::R
         const auto googleId = ServerAccess::AccountOfNickname(db, *nickname);
         if (!googleId || !ServerAccess::Matches(db, *googleId, request.Secret()))
             return ServerRouter::ReplyText(response, "", 403);
-        db.Run("INSERT INTO ride_records(google_id, damage, damage_text, updated) VALUES(?, ?, ?, ?) "
-               "ON CONFLICT(google_id) DO UPDATE SET damage = excluded.damage, damage_text = excluded.damage_text, "
-               "updated = excluded.updated WHERE excluded.damage > damage",
-               *googleId, *damage, *damageText, context.Clock.UnixSeconds());
+        db.Run(
+            "INSERT INTO ride_records(google_id, damage, damage_text, updated) VALUES(?, ?, ?, ?) "
+            "ON CONFLICT(google_id) DO UPDATE SET damage = excluded.damage, damage_text = excluded.damage_text, "
+            "updated = excluded.updated WHERE excluded.damage > damage",
+            *googleId, *damage, *damageText, context.Clock.UnixSeconds());
         ServerRouter::ReplyText(response, "OK");
     });
 }

@@ -9,9 +9,9 @@ namespace server {
 
 class ServerRankRoutes {
 public:
-    static constexpr int kBoardRows = 1000;                   // rows in a board reply
-    static constexpr int64_t kNewbieSpan = 7 * 24 * 3600;     // s since registration that count as new
-    static constexpr int kHighestStage = 3500;                // the shown number of the last stage, plus one
+    static constexpr int kBoardRows = 1000;                // rows in a board reply
+    static constexpr int64_t kNewbieSpan = 7 * 24 * 3600;  // s since registration that count as new
+    static constexpr int kHighestStage = 3500;             // the shown number of the last stage, plus one
 
     static void Register(ServerRouter& router);
 };

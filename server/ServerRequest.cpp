@@ -96,21 +96,21 @@ void ServerRouter::Get(std::string_view endpoint, Handler handler) {
 void ServerRouter::Post(std::string_view endpoint, Handler handler) {
     // With a content reader the library leaves the body to us, so its small limit on URL-encoded
     // forms does not apply; ours does.
-    m_http.Post(PatternOf(endpoint), [this, handler = std::move(handler)](const httplib::Request& req,
-                                                                          httplib::Response& res,
-                                                                          const httplib::ContentReader& reader) {
-        std::string body;
-        const bool fits = reader([&](const char* data, size_t length) {
-            if (body.size() + length > kBodyCap) return false;
-            body.append(data, length);
-            return true;
-        });
-        if (!fits) {
-            ReplyText(res, "", 413);
-            return;
-        }
-        Serve(m_context, handler, ServerRequest(req, ServerRequest::ParseForm(body)), res);
-    });
+    m_http.Post(PatternOf(endpoint),
+                [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                     const httplib::ContentReader& reader) {
+                    std::string body;
+                    const bool fits = reader([&](const char* data, size_t length) {
+                        if (body.size() + length > kBodyCap) return false;
+                        body.append(data, length);
+                        return true;
+                    });
+                    if (!fits) {
+                        ReplyText(res, "", 413);
+                        return;
+                    }
+                    Serve(m_context, handler, ServerRequest(req, ServerRequest::ParseForm(body)), res);
+                });
 }
 
 void ServerRouter::ReplyText(httplib::Response& response, std::string_view text, int status) {

@@ -9,7 +9,9 @@
 
 namespace server {
 namespace {
-bool On(const std::string& value) { return value == "1"; }
+bool On(const std::string& value) {
+    return value == "1";
+}
 
 int64_t Integer(const std::string& value) {
     int64_t out = 0;

@@ -9,7 +9,10 @@ constexpr const char* kSecret = "secret-of-player-one";
 constexpr const char* kToken = "ABCDEFGHIJK";
 
 Fields SaveForm(const std::string& data, const std::string& token = kToken) {
-    return {{"name", "벨미르"}, {"google_id", "g1"}, {"data", data}, {"time", "2026-12-26 09:05:07 AM"},
+    return {{"name", "벨미르"},
+            {"google_id", "g1"},
+            {"data", data},
+            {"time", "2026-12-26 09:05:07 AM"},
             {"inside_id", token}};
 }
 }  // namespace
@@ -33,15 +36,15 @@ TEST_F(ServerAccountRoutes, RegistrationRefusesTakenAndRuleBreakingNicknames) {
     ASSERT_EQ(Register("g1", "Velmire7", kToken, kSecret), "등록완료");
 
     const std::vector<std::string> refused = {
-        "Velmire7",                          // taken by another account
-        "벨 미르",                           // space
-        "ㄱ벨미르",                          // lone consonant letter
-        "벨미르!",                           // punctuation
-        "나는바보",                          // holds a ban-list entry
-        "GMkim",                             // reserved word
-        "",                                  // empty
-        std::string(25, 'a'),                // longer than the cap
-        std::string("\xEB\xB2", 2),          // broken UTF-8
+        "Velmire7",                  // taken by another account
+        "벨 미르",                   // space
+        "ㄱ벨미르",                  // lone consonant letter
+        "벨미르!",                   // punctuation
+        "나는바보",                  // holds a ban-list entry
+        "GMkim",                     // reserved word
+        "",                          // empty
+        std::string(25, 'a'),        // longer than the cap
+        std::string("\xEB\xB2", 2),  // broken UTF-8
     };
     for (const auto& nickname : refused) {
         EXPECT_EQ(Register("g2", nickname, kToken, "secret-two"), "중복") << nickname;
@@ -63,8 +66,8 @@ TEST_F(ServerAccountRoutes, EveryAccountRequestWithAnotherSecretIsRefused) {
         EXPECT_EQ(Post("post_list.php", {{"google_id", "g1"}}, secret).Status, 403);
         EXPECT_EQ(Post("post_proc.php", {{"google_id", "g1"}, {"postidx", "1"}}, secret).Status, 403);
         EXPECT_EQ(Post("coupon_proc.php", {{"google_id", "g1"}, {"code", "X"}}, secret).Status, 403);
-        EXPECT_EQ(Post("get_stage_rank.php", {{"name", "벨미르"}, {"stage", "2"}, {"costume", "0"}, {"google_id", "g1"}},
-                       secret)
+        EXPECT_EQ(Post("get_stage_rank.php",
+                       {{"name", "벨미르"}, {"stage", "2"}, {"costume", "0"}, {"google_id", "g1"}}, secret)
                       .Status,
                   403);
         EXPECT_EQ(Post("get_ride_rank.php", {{"name", "벨미르"}, {"damage", "10"}}, secret).Status, 403);

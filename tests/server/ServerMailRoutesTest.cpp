@@ -64,8 +64,8 @@ TEST_F(ServerMailRoutes, AClaimWithAnyUnclaimableMailTakesNone) {
     ASSERT_EQ(Register("g2", "다른사람", "ZZZZZZZZZZZ", "secret-two"), "등록완료");
     ASSERT_EQ(Admin({"mail", "--to", "g2", "--title", "theirs", "--item", "1", "--count", "99"}), 0);
     const std::string mine = ListedIds().at(0);
-    const std::string theirs = nlohmann::json::parse(Post("post_list.php", {{"google_id", "g2"}}, "secret-two").Body)
-                                   ["data"][0]["idx"];
+    const std::string theirs =
+        nlohmann::json::parse(Post("post_list.php", {{"google_id", "g2"}}, "secret-two").Body)["data"][0]["idx"];
 
     for (const std::string& list : {mine + "," + theirs, mine + "," + mine, mine + ",x", std::string()})
         EXPECT_NE(Claim(list)["status"], "SUCESS") << list;
@@ -84,9 +84,8 @@ TEST_F(ServerMailRoutes, ExpiredMailIsNeitherListedNorClaimable) {
 }
 
 TEST_F(ServerMailRoutes, CouponSendsItsRewardsByMailOncePerAccount) {
-    ASSERT_EQ(Admin({"coupon", "--code", "VELMIRE2026", "--title", "쿠폰 보상", "--reward", "1:3000", "--reward",
-                     "4:5"}),
-              0);
+    ASSERT_EQ(
+        Admin({"coupon", "--code", "VELMIRE2026", "--title", "쿠폰 보상", "--reward", "1:3000", "--reward", "4:5"}), 0);
     const auto redeem = [&](const std::string& code) {
         return nlohmann::json::parse(Post("coupon_proc.php", {{"google_id", "g1"}, {"code", code}}, kSecret).Body);
     };
@@ -109,7 +108,8 @@ TEST_F(ServerMailRoutes, AnExpiredCouponIsRefused) {
     ASSERT_EQ(Admin({"coupon", "--code", "OLD", "--title", "t", "--reward", "1:1", "--days", "1"}), 0);
     Now = Now + 2 * 24 * 3600;
 
-    const auto reply = nlohmann::json::parse(Post("coupon_proc.php", {{"google_id", "g1"}, {"code", "OLD"}}, kSecret).Body);
+    const auto reply =
+        nlohmann::json::parse(Post("coupon_proc.php", {{"google_id", "g1"}, {"code", "OLD"}}, kSecret).Body);
 
     EXPECT_NE(reply["status"], "SUCESS");
     EXPECT_NE(List()["status"], "SUCESS");
@@ -121,5 +121,6 @@ TEST_F(ServerMailRoutes, MailToEveryoneReachesEveryRegisteredAccount) {
     ASSERT_EQ(Admin({"mail", "--all", "--title", "점검 보상", "--item", "1", "--count", "500"}), 0);
 
     EXPECT_EQ(List()["data"].size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(Post("post_list.php", {{"google_id", "g2"}}, "secret-two").Body)["data"].size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Post("post_list.php", {{"google_id", "g2"}}, "secret-two").Body)["data"].size(),
+              1u);
 }

@@ -30,8 +30,11 @@ protected:
     }
 
     int UploadStage(const std::string& id, int stage, int costume = 0) {
-        return Post("get_stage_rank.php", {{"name", "x"}, {"stage", std::to_string(stage)},
-                                           {"costume", std::to_string(costume)}, {"google_id", id}},
+        return Post("get_stage_rank.php",
+                    {{"name", "x"},
+                     {"stage", std::to_string(stage)},
+                     {"costume", std::to_string(costume)},
+                     {"google_id", id}},
                     "secret-" + id)
             .Status;
     }

@@ -8,8 +8,10 @@ namespace {
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char c : text) {
-        if (c == separator) pieces.emplace_back();
-        else pieces.back() += c;
+        if (c == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
     }
     return pieces;
 }
@@ -110,8 +112,12 @@ TEST_F(ServerSwitchRoutes, DuringMaintenanceOnlyPassListedAddressesMayPlay) {
 
 TEST_F(ServerSwitchRoutes, MalformedAdministrativeCommandsChangeNothing) {
     const std::vector<std::vector<std::string>> bad = {
-        {"menu", "main", "7", "off"}, {"menu", "side", "1", "off"}, {"event", "adevent", "2"},
-        {"event", "active", "yes"},   {"maintenance", "maybe"},     {"mail", "--all", "--title", "x"},
+        {"menu", "main", "7", "off"},
+        {"menu", "side", "1", "off"},
+        {"event", "adevent", "2"},
+        {"event", "active", "yes"},
+        {"maintenance", "maybe"},
+        {"mail", "--all", "--title", "x"},
         {"frobnicate"},
     };
     for (const auto& args : bad) EXPECT_EQ(Admin(args), 2) << args[0];
