@@ -2,6 +2,7 @@
 
 #include "engine/Guard.hpp"
 #include "engine/Log.hpp"
+#include "engine/Routine.hpp"
 
 #include <curl/curl.h>
 
@@ -22,6 +23,10 @@ HttpReply NetworkFailure() {
     return reply;
 }
 }  // namespace
+
+void HttpRequest::await_suspend(std::coroutine_handle<> routine) const {
+    detail::Suspend(routine, {WaitState::Kind::Until, 0, [state = m_state] { return state->Done; }});
+}
 
 bool HttpRequest::Done() const { return m_state && m_state->Done; }
 

@@ -4,6 +4,7 @@
 // Every request has a connect and a whole-request time-out; a stalled request fails as a network
 // error. Values are always percent-encoded. Replies are text; nothing here parses them.
 #include <chrono>
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ public:
     [[nodiscard]] bool Done() const;
     // The reply; meaningful once Done().
     [[nodiscard]] const HttpReply& Reply() const;
+
+    // In a routine: `const HttpReply reply = co_await HttpClient::Main().Get(...);` resumes on
+    // the first frame after the request ended (the engine polls the client once a frame).
+    [[nodiscard]] bool await_ready() const { return !m_state || Done(); }
+    void await_suspend(std::coroutine_handle<> routine) const;
+    [[nodiscard]] HttpReply await_resume() const { return Reply(); }
 
     struct State;
 

@@ -9,10 +9,18 @@ namespace engine {
 
 Preferences::Preferences() { Load(); }
 
+namespace {
+std::unique_ptr<Preferences> g_main;
+}  // namespace
+
 Preferences& Preferences::Main() {
-    static std::unique_ptr<Preferences> store;
+    auto& store = g_main;
     if (!store || store->m_root != Files::Data().Root()) store = std::make_unique<Preferences>();
     return *store;
+}
+
+void Preferences::SaveMainIfUsed() {
+    if (g_main && g_main->m_dirty) g_main->Save();
 }
 
 void Preferences::Load() {

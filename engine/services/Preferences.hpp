@@ -20,6 +20,8 @@ public:
 
     // The game's store; reloaded by itself when the data folder changes.
     static Preferences& Main();
+    // Saves the game's store if it was used and changed (the engine, once a frame).
+    static void SaveMainIfUsed();
 
     [[nodiscard]] std::string GetString(std::string_view key) const;
     [[nodiscard]] int GetInt(std::string_view key) const;

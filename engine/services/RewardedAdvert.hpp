@@ -60,6 +60,7 @@ public:
     [[nodiscard]] static bool PanelShown();
     [[nodiscard]] static double SecondsLeft();
     [[nodiscard]] static bool CloseButtonShown();
+    [[nodiscard]] static double CountdownSeconds() { return s_countdown; }
     // The close button: closes the panel once the countdown has ended.
     static void PressClose();
     // Counts the panel down by real seconds; the engine calls it once a frame.

@@ -1,6 +1,11 @@
 #include "engine/services/RewardedAdvert.hpp"
 
+#include "../EngineFixture.hpp"
+#include "engine/Input.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/services/AdvertPanel.hpp"
 #include "engine/services/ServiceQueue.hpp"
+#include "engine/services/ServicesSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +15,38 @@ namespace {
 using engine::Adverts;
 using engine::RewardedAdvert;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class RewardedAdvertTest : public ::testing::Test {
+class RewardedAdvertTest : public HeadlessEngine {
 protected:
-    RewardedAdvertTest() {
+    void SetUp() override {
+        HeadlessEngine::SetUp();
+        engine::ServicesSystem::Install(Game());
         Adverts::Reset();
         engine::ServiceQueue::Main().Clear();
     }
-    ~RewardedAdvertTest() override { Adverts::Reset(); }
-
-    void Frame() {
-        ++m_frame;
-        engine::ServiceQueue::Main().RunDue();
-        Adverts::Tick(kFrame);
+    void TearDown() override {
+        Adverts::Reset();
+        engine::ServiceQueue::Main().Clear();
+        HeadlessEngine::TearDown();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+
+    void Frame() { Frames(1); }
+    void PressCloseButton() {
+        const engine::Rect button = engine::AdvertPanel::CloseButton();
+        engine::Input::InjectPointerDown({button.x + button.w / 2, button.y + button.h / 2});
+        Frame();
+        engine::Input::InjectPointerUp({button.x + button.w / 2, button.y + button.h / 2});
+    }
+    [[nodiscard]] int PanelCommands() const {
+        int count = 0;
+        for (const auto& command : engine::DrawList::Current().Commands())
+            if (command.SortingOrder >= engine::AdvertPanel::kSortingOrder) ++count;
+        return count;
     }
     // Attaches all five callbacks, each noting its name, frame and thread.
     void Attach(RewardedAdvert& advert, const std::string& tag = "") {
         auto note = [this, tag](const std::string& what) {
             m_events.push_back(tag + what);
-            m_eventFrames.push_back(m_frame);
+            m_eventFrames.push_back(static_cast<int>(Game().FrameCount()));
             if (std::this_thread::get_id() != m_mainThread) m_offThread = true;
         };
         advert.Callbacks().OnAdFailedToLoad = [note](const std::string&) { note("failed to load"); };
@@ -48,7 +62,6 @@ protected:
         return advert;
     }
 
-    int m_frame = 0;
     std::vector<std::string> m_events;
     std::vector<int> m_eventFrames;
     bool m_offThread = false;
@@ -59,7 +72,7 @@ TEST_F(RewardedAdvertTest, ShownAdvertOpensCountsDownRewardsAndClosesInOrderOnTh
     RewardedAdvert advert = Loaded();
     ASSERT_TRUE(advert.IsLoaded());
     ASSERT_TRUE(advert.CanShowAd());
-    const int shownAt = m_frame;
+    const int shownAt = static_cast<int>(Game().FrameCount());
 
     advert.Show();
     Attach(advert);  // attached right after showing, as the game does
@@ -71,7 +84,10 @@ TEST_F(RewardedAdvertTest, ShownAdvertOpensCountsDownRewardsAndClosesInOrderOnTh
     EXPECT_EQ(m_events, (std::vector<std::string>{"opening"}));
     Frames(4);
     EXPECT_TRUE(Adverts::CloseButtonShown()) << "the close button appears when the countdown ends";
-    Adverts::PressClose();
+    engine::DrawList::Current().Clear();
+    Frame();
+    EXPECT_GT(PanelCommands(), 0) << "the panel is drawn over everything while shown";
+    PressCloseButton();
     Frame();
 
     EXPECT_EQ(m_events, (std::vector<std::string>{"opening", "reward", "closed"}));
@@ -126,7 +142,7 @@ TEST_F(RewardedAdvertTest, ShortCountdownAndSeveralAdvertsEachKeepTheirOwnCallba
     silent.Load();
     silent.Show();  // nothing attached: its failure is dropped
     Frames(5);
-    Adverts::PressClose();
+    PressCloseButton();
     Frame();
     shown.DetachCallbacks();
     next.Show();

@@ -2,7 +2,8 @@
 
 #include "DataFolder.hpp"
 #include "engine/Log.hpp"
-#include "engine/services/ServiceQueue.hpp"
+#include "engine/Engine.hpp"
+#include "engine/services/ServicesSystem.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,10 +15,12 @@ using engine::SignIn;
 
 // Signs in as a fresh start of the game would and returns the answer given a frame later.
 std::optional<bool> SignInOnce(SignIn& service) {
+    engine::Engine game;
+    engine::ServicesSystem::Install(game);
     std::optional<bool> answer;
     service.Authenticate([&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer.has_value()) << "the answer never comes inside the call";
-    engine::ServiceQueue::Main().RunDue();
+    game.Step();
     return answer;
 }
 
