@@ -256,6 +256,14 @@ void HttpClient::CancelAll() {
         if (transfer->OnDone) Guard("http: done", [&] { transfer->OnDone(transfer->State->Reply); });
 }
 
+void HttpClient::Shutdown() {
+    // A cancelled caller may ask again at once; those requests end too.
+    for (int round = 0; round < 3 && !m_impl->Transfers.empty(); ++round) CancelAll();
+    for (auto& [easy, transfer] : m_impl->Transfers) curl_multi_remove_handle(m_impl->Multi.get(), easy);
+    m_impl->Transfers.clear();
+    m_impl->Multi.reset(curl_multi_init());
+}
+
 int HttpClient::InFlight() const { return static_cast<int>(m_impl->Transfers.size()); }
 
 }  // namespace engine

@@ -81,8 +81,11 @@ public:
 
     // Moves the transfers on and finishes those that ended; callbacks run here, on this thread.
     void Poll();
-    // Ends every request in flight as a network error (at quit).
+    // Ends every request in flight as a network error.
     void CancelAll();
+    // CancelAll, then closes the connections kept open for reuse, so a server on this machine can
+    // stop at once (at quit).
+    void Shutdown();
     [[nodiscard]] int InFlight() const;
 
     // "a b&c" -> "a%20b%26c": every byte but A-Z a-z 0-9 - . _ ~ as %XX.

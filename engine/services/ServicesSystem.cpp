@@ -38,6 +38,7 @@ void ServicesSystem::OnPause(bool paused) {
 void ServicesSystem::OnQuit() {
     Preferences::SaveMainIfUsed();
     PushMessaging::Main().Stop();
+    HttpClient::Main().Shutdown();
 }
 
 }  // namespace engine

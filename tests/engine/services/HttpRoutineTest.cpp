@@ -46,7 +46,7 @@ protected:
         HttpClient::Main().SetBaseAddress(m_server.Address());
     }
     void TearDown() override {
-        HttpClient::Main().CancelAll();
+        HttpClient::Main().Shutdown();
         HttpClient::Main().SetBaseAddress("");
         HeadlessEngine::TearDown();
     }
