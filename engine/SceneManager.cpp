@@ -369,9 +369,8 @@ std::vector<std::string> SceneManager::Check(std::string_view sceneName) {
     return problems;
 }
 
-std::vector<std::string> SceneManager::KnownScenes() {
+std::vector<std::string> SceneManager::ShippedScenes() {
     std::set<std::string> names;
-    for (const auto& [name, json] : Registered("scenes")) names.insert(name);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(Assets::Root() / "scenes", ec))
         if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());

@@ -59,7 +59,8 @@ public:
     // Everything wrong with a scene: unknown component types, settings and actions, references to
     // objects that do not exist, broken prefab links. Empty when the scene is sound.
     [[nodiscard]] static std::vector<std::string> Check(std::string_view sceneName);
-    [[nodiscard]] static std::vector<std::string> KnownScenes();
+    // The scenes in the asset folder.
+    [[nodiscard]] static std::vector<std::string> ShippedScenes();
 
     // The description of a scene or prefab ("scenes" or "prefabs"): registered, else the asset file.
     [[nodiscard]] static std::optional<nlohmann::json> Description(std::string_view kind, std::string_view name);
