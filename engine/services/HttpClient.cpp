@@ -259,7 +259,11 @@ void HttpClient::CancelAll() {
 void HttpClient::Shutdown() {
     // A cancelled caller may ask again at once; those requests end too.
     for (int round = 0; round < 3 && !m_impl->Transfers.empty(); ++round) CancelAll();
-    for (auto& [easy, transfer] : m_impl->Transfers) curl_multi_remove_handle(m_impl->Multi.get(), easy);
+    for (auto& [easy, transfer] : m_impl->Transfers) {
+        curl_multi_remove_handle(m_impl->Multi.get(), easy);
+        transfer->State->Done = true;
+        transfer->State->Reply = NetworkFailure();
+    }
     m_impl->Transfers.clear();
     m_impl->Multi.reset(curl_multi_init());
 }
