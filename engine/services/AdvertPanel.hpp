@@ -1,7 +1,7 @@
 #pragma once
 // AdvertPanel: draws the full-screen local advert while one is shown (a dimmed screen, the advert
-// card, a bar counting the seconds down, the close button once the countdown has ended) and
-// presses the close button when the pointer goes down on it.
+// card, the seconds left as a digit over a bar counting them down, the close button once the
+// countdown has ended) and presses the close button when the pointer goes down on it.
 #include "engine/Math.hpp"
 
 namespace engine {

@@ -148,14 +148,21 @@ std::string HttpClient::EncodeFields(const HttpFields& fields) {
     return out;
 }
 
+namespace {
+std::string Join(const std::string& base, std::string_view path) {
+    if (!base.empty() && !path.empty() && path.front() != '/') return base + "/" + std::string(path);
+    return base + std::string(path);
+}
+}  // namespace
+
 HttpRequest HttpClient::Get(std::string_view path, const HttpFields& query, DoneCallback done) {
-    std::string url = m_baseAddress + std::string(path);
+    std::string url = Join(m_baseAddress, path);
     if (!query.empty()) url += '?' + EncodeFields(query);
     return Start(std::move(url), {}, false, std::move(done));
 }
 
 HttpRequest HttpClient::Post(std::string_view path, const HttpFields& form, DoneCallback done) {
-    return Start(m_baseAddress + std::string(path), EncodeFields(form), true, std::move(done));
+    return Start(Join(m_baseAddress, path), EncodeFields(form), true, std::move(done));
 }
 
 HttpRequest HttpClient::Start(std::string url, std::string form, bool post, DoneCallback done) {

@@ -75,7 +75,8 @@ public:
     [[nodiscard]] std::chrono::milliseconds ConnectTimeout() const { return m_connectTimeout; }
     [[nodiscard]] std::chrono::milliseconds WholeTimeout() const { return m_wholeTimeout; }
 
-    // path is appended to the base address ("/velmire/api/time.php").
+    // path is appended to the base address ("/velmire/api/time.php"); with no base address it is
+    // the whole address.
     HttpRequest Get(std::string_view path, const HttpFields& query = {}, DoneCallback done = {});
     HttpRequest Post(std::string_view path, const HttpFields& form, DoneCallback done = {});
 

@@ -1,6 +1,9 @@
 #include "engine/services/PushMessaging.hpp"
 
+#include "../EngineFixture.hpp"
 #include "DataFolder.hpp"
+#include "engine/Component.hpp"
+#include "engine/Time.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,28 +48,51 @@ struct Receiver {
     }
 };
 
-TEST(PushMessaging, MessagesDroppedInTheInboxArriveOnTheServiceThreadInOrder) {
+// The receiving component as the game writes it: the per-frame step moves the buffer to its text.
+class MessageText : public engine::Component {
+public:
+    PushBuffer* Buffer = nullptr;
+    std::string Text;
+    std::vector<uint64_t> ShownOnFrames;
+
+private:
+    void OnUpdate(float) override {
+        const std::string taken = Buffer->Take();
+        if (taken.empty()) return;
+        Text += taken;
+        ShownOnFrames.push_back(engine::Time::FrameCount());
+    }
+};
+
+using PushMessagingInGame = HeadlessEngine;
+
+TEST_F(PushMessagingInGame, MessagesDroppedInTheInboxReachTheMainThreadThroughTheBufferInOrder) {
     DataFolder folder;
     PushMessaging service;
     service.SetPollInterval(5ms);
     Receiver receiver;
     receiver.Attach(service);
+    auto& text = Spawn<MessageText>();
+    text.Buffer = &receiver.Buffer;
     std::atomic<bool> available = false;
-    std::string inbox = PushMessaging::kInboxFolder;
+    const std::string inbox = PushMessaging::kInboxFolder;
     ASSERT_TRUE(engine::Files::Data().Write(inbox + "/001.json",
                                             R"({"from":"운영자","title":"점검","body":"곧 점검합니다"})"));
     ASSERT_TRUE(engine::Files::Data().Write(inbox + "/002.json", R"({"from":"b","title":"t2","body":"m2"})"));
+    const std::string expected = "Received a new message from: 운영자, title: 점검, message: 곧 점검합니다"
+                                 "Received a new message from: b, title: t2, message: m2";
 
     service.CheckDependencies([&](engine::PushDependencyStatus status) {
         available = status == engine::PushDependencyStatus::Available;
     });
-    const std::string expected = "Received a new message from: 운영자, title: 점검, message: 곧 점검합니다"
-                                 "Received a new message from: b, title: t2, message: m2";
-    const std::string shown = receiver.TakeUntil(expected.size());
+    for (int frame = 0; frame < 2000 && text.Text.size() < expected.size(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(1ms);
+    }
     service.Stop();
 
     EXPECT_TRUE(available);
-    EXPECT_EQ(shown, expected) << "both messages, first one first, no separator";
+    EXPECT_EQ(text.Text, expected) << "both messages, first one first, no separator";
     EXPECT_FALSE(receiver.CalledOnMainThread) << "callbacks come on the service's own thread";
     EXPECT_TRUE(engine::Files::Data().List(PushMessaging::kInboxFolder).empty()) << "a message is delivered once";
 }
