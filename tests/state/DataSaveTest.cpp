@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/SceneManager.hpp"
 #include "state/ConnectCheck.hpp"
 
 TEST_F(DataSaveGame, UploadThenDownloadGivesTheSameBytes) {
@@ -150,4 +151,26 @@ TEST(DataSave, Base64IsTheStandardAlphabetWithPadding) {
     EXPECT_EQ(DataSave::Base64Decoding(DataSave::Base64Encoding(every)), every);
     for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm 9v", "=Zm9"})
         EXPECT_EQ(DataSave::Base64Decoding(bad), std::nullopt) << bad;
+}
+
+TEST_F(DataSaveGame, MainSceneSavesAtOnceThenUploadsAndChecksTheDayFromSixtySeconds) {
+    RegisterAccount(AutoSave::Instance().inside_id);
+    int dayChecks = 0;
+    DataSave::Links().DayCheck = [&dayChecks] { ++dayChecks; };
+    engine::SceneManager::RegisterScene("SampleScene", R"({"name":"SampleScene","objects":[]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SampleScene"));
+
+    (void)DataSave::Instance();
+    Frames(1);
+    EXPECT_TRUE(AutoSaveFunction::GetJson().has_value()) << "the main scene's start saves at once";
+    Seconds(59.9);
+    EXPECT_EQ(dayChecks, 0);
+    EXPECT_EQ(ServerGet("load_data.php", {{"google_id", kAccount}})->status, 404);
+    Seconds(0.2);
+    StepUntilIdle();
+
+    EXPECT_EQ(dayChecks, 1);
+    EXPECT_EQ(ServerGet("load_data.php", {{"google_id", kAccount}})->status, 200) << "the first upload at 60 s";
+    Seconds(60);
+    EXPECT_EQ(dayChecks, 2) << "the day check repeats every 60 s";
 }
