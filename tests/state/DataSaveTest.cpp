@@ -174,3 +174,33 @@ TEST_F(DataSaveGame, MainSceneSavesAtOnceThenUploadsAndChecksTheDayFromSixtySeco
     Seconds(60);
     EXPECT_EQ(dayChecks, 2) << "the day check repeats every 60 s";
 }
+
+TEST_F(DataSaveGame, AfterARestoreElsewhereTheFirstDeviceIsShutOutAtItsNextUpload) {
+    UseDevice("first", "aaaaaaaaaaa");
+    RegisterAccount("aaaaaaaaaaa");
+    AutoSave::Instance().gold = 100;
+    (void)SaveNow();
+    DataSave::Instance().ServerSave();
+    StepUntilIdle();
+    const AutoSave firstDevice = AutoSave::Instance();
+    UseDevice("second", "bbbbbbbbbbb");
+    DataSave::Instance().ServerLoad();  // the second device takes the account over
+    StepUntilIdle();
+    ASSERT_EQ(AutoSave::Instance().gold, 100);
+    engine::Files::SetData(m_root / "first");  // back on the first device
+    AutoSave::Instance() = firstDevice;
+    AutoSave::Instance().gold = 1;
+    (void)SaveNow();
+    engine::Application::ResetQuit();
+
+    DataSave::Instance().ServerSave();
+    StepUntilIdle();
+    Seconds(10.1);
+
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "the first device quits 10 s after its refused upload";
+    const auto stored = ServerGet("load_data.php", {{"google_id", kAccount}});
+    ASSERT_TRUE(stored);
+    EXPECT_NE(DataSave::Base64Decoding(stored->body).value_or("").find("\"gold\":100"), std::string::npos)
+        << "the shut-out device did not overwrite the copy";
+    engine::Application::ResetQuit();
+}
