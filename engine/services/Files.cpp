@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,17 @@ bool Files::Rename(std::string_view from, std::string_view to) const {
     std::error_code ec;
     std::filesystem::rename(*a, *b, ec);
     return !ec;
+}
+
+std::vector<std::string> Files::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    const auto path = folder.empty() ? std::optional(m_root) : PathOf(folder);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_directory(*path, ec)) return names;
+    for (std::filesystem::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

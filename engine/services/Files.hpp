@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] bool Exists(std::string_view name) const;
     bool Remove(std::string_view name) const;
     [[nodiscard]] bool Rename(std::string_view from, std::string_view to) const;
+    // Names of the plain files directly inside a folder of this one, sorted; empty when absent.
+    [[nodiscard]] std::vector<std::string> List(std::string_view folder) const;
 
     // Test switch: the next writes stop after the temporary file, as if the process died there.
     static void SetFailBeforeRename(bool fail) { s_failBeforeRename = fail; }

@@ -1,0 +1,22 @@
+#pragma once
+// The hook boundary: a fault inside one component's hook is logged and ends only that hook.
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+
+#include <exception>
+
+namespace engine::detail {
+
+template <class Body>
+void CallHook(Component& component, const char* hook, Body&& body) noexcept {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Log::Error("{}.{} on '{}': {}", component.TypeName(), hook, component.GetGameObject().Name(), e.what());
+    } catch (...) {
+        Log::Error("{}.{} on '{}': unknown fault", component.TypeName(), hook, component.GetGameObject().Name());
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,6 @@
+#include "state/AutoSave.hpp"
+
+AutoSave& AutoSave::Instance() {
+    static AutoSave record;
+    return record;
+}
