@@ -1,6 +1,8 @@
-// velmire: the game. Parses the command line, sets up the data folder and the engine, loads the
-// first scene and runs frames until the player quits (or, headless, for the given game time).
+// velmire: the game. Parses the command line, sets up the data folder, the services and the game
+// server (its own, on loopback, unless one is given), loads the first scene and runs frames until
+// the player quits (or, headless, for the given game time).
 #include "CommandLine.hpp"
+#include "GameSettings.hpp"
 
 #include "engine/Application.hpp"
 #include "engine/Engine.hpp"
@@ -8,13 +10,24 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/services/Files.hpp"
+#include "engine/services/HttpClient.hpp"
+#include "engine/services/Random.hpp"
+#include "engine/services/RewardedAdvert.hpp"
+#include "engine/services/ServicesSystem.hpp"
+#include "engine/services/SignIn.hpp"
+#include "engine/services/WebPage.hpp"
+#include "server/GameServer.hpp"
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr const char* kFirstScene = "Boot";
+constexpr const char* kServerDatabase = "server.sqlite3";
+constexpr const char* kSecretHeader = "X-Velmire-Secret";
+constexpr double kDefaultHeadlessSeconds = 10.0;  // s, when --seconds is not given
 
 int CountObjects(const engine::Scene& scene) {
     int count = 0;
@@ -24,6 +37,30 @@ int CountObjects(const engine::Scene& scene) {
     };
     for (auto* root : scene.Roots()) visit(visit, *root);
     return count;
+}
+
+// The server the game talks to: the given address, else one of our own on a free loopback port.
+std::optional<std::string> StartServer(const CommandLine& line, server::GameServer& embedded) {
+    if (!line.Server.empty()) return line.Server;
+    const auto database = engine::Files::Data().PathOf(kServerDatabase);
+    const auto port = embedded.Start(database->string(), "127.0.0.1", 0);
+    if (!port) {
+        engine::Log::Error("cannot start the game's own server");
+        return std::nullopt;
+    }
+    return "http://127.0.0.1:" + std::to_string(*port);
+}
+
+void ConfigureServices(const GameSettings& settings, const std::string& serverAddress) {
+    engine::HttpClient::Main().SetBaseAddress(serverAddress);
+    engine::Adverts::SetAdvertUnitId(settings.AdvertUnitId);
+    engine::WebPage::SetStorePage(settings.StorePage);
+    engine::WebPage::SetCommunityPage(settings.CommunityPage);
+    // Every request proves the account with its secret once the player is signed in.
+    engine::SignIn::Main().Authenticate([](bool signedIn) {
+        if (signedIn)
+            engine::HttpClient::Main().SetDefaultHeaders({{kSecretHeader, engine::SignIn::Main().AccountSecret()}});
+    });
 }
 }  // namespace
 
@@ -39,17 +76,31 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Files::SetData(line->DataDir);
+    const uint64_t seed = line->SeedGiven ? line->Seed : std::random_device{}();
+    engine::Random::SetSeed(seed);
 
-    engine::Engine game(engine::EngineOptions{.Headless = true});
-    if (!line->Headless) engine::Log::Warn("no window back end yet: running headless");
-    if (!engine::SceneManager::LoadScene(kFirstScene)) return 1;
+    server::GameServer embedded;
+    const auto serverAddress = StartServer(*line, embedded);
+    if (!serverAddress) return 1;
 
-    const double seconds = line->Seconds > 0 ? line->Seconds : 10.0;
-    game.RunSeconds(seconds);
-    game.Quit();
-    std::printf("velmire: ran %llu frames (%.2f game seconds) in scene '%s' with %d objects, seed %llu\n",
-                static_cast<unsigned long long>(game.FrameCount()), game.Now(),
-                engine::SceneManager::ActiveSceneName().c_str(), CountObjects(game.ActiveScene()),
-                static_cast<unsigned long long>(line->Seed));
-    return 0;
+    int status = 0;
+    {
+        engine::Engine game(engine::EngineOptions{.Headless = true});
+        engine::ServicesSystem::Install(game);
+        ConfigureServices(GameSettings::Load(), *serverAddress);
+        if (!line->Headless) engine::Log::Warn("no window back end yet: running headless");
+        if (!engine::SceneManager::LoadScene(kFirstScene)) {
+            status = 1;
+        } else {
+            game.RunSeconds(line->Seconds > 0 ? line->Seconds : kDefaultHeadlessSeconds);
+            game.Quit();
+            std::printf("velmire: ran %llu frames (%.2f game seconds) in scene '%s' with %d objects, seed %llu\n",
+                        static_cast<unsigned long long>(game.FrameCount()), game.Now(),
+                        engine::SceneManager::ActiveSceneName().c_str(), CountObjects(game.ActiveScene()),
+                        static_cast<unsigned long long>(seed));
+        }
+        engine::HttpClient::Main().Shutdown();
+    }
+    embedded.Stop();
+    return status;
 }

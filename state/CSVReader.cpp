@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "engine/services/Files.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,16 @@ bool ReadNumber(std::string_view cell, float& value) {
         if (digitsOnly) {
             value = static_cast<float>(whole);
             return true;
+        }
+    }
+
+    // Plain decimal text needs no cleaning: hand it to the parser as it stands.
+    if (IsDigit(cell.front()) || cell.front() == '-' || cell.front() == '.') {
+        bool plain = true;
+        for (const char c : cell) plain = plain && (IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+');
+        if (plain) {
+            const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            if (ec == std::errc{} && end == cell.data() + cell.size()) return true;
         }
     }
 
@@ -137,6 +148,7 @@ DataTable CSVReader::Parse(std::string_view text) {
     std::vector<std::string_view> cells;
     SplitCells(headerLine, cells);
     DataTable table(std::vector<std::string>(cells.begin(), cells.end()));
+    table.ReserveRows(static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n')) + 1);
     const size_t headerCount = cells.size();
 
     std::string scratch;

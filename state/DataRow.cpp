@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 bool DataRow::Has(std::string_view header) const { return m_table->ColumnOf(header, m_row) >= 0; }
 
@@ -19,8 +20,7 @@ std::optional<float> DataRow::Find(std::string_view header) const {
 
 float DataRow::Float(std::string_view header) const {
     if (const auto value = Find(header)) return *value;
-    engine::Log::Error("data table: row {} has no number under \"{}\"", m_row, header);
-    return 0.0f;
+    throw std::out_of_range(engine::Log::Format("data table: row {} has no number under \"{}\"", m_row, header));
 }
 
 int DataRow::Int(std::string_view header) const {
@@ -41,6 +41,5 @@ std::string DataRow::Text(std::string_view header) const {
         }
         case DataTable::CellKind::Absent: break;
     }
-    engine::Log::Error("data table: row {} has no cell under \"{}\"", m_row, header);
-    return {};
+    throw std::out_of_range(engine::Log::Format("data table: row {} has no cell under \"{}\"", m_row, header));
 }

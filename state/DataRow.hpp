@@ -1,7 +1,8 @@
 #pragma once
 // DataRow: one row of a data table, read by column header. A cell is a 32-bit float when it read
-// as a number, else its text. Asking for a header the row lacks is the reader's own failure: it
-// gives 0 or the empty text and logs an error.
+// as a number, else its text. Asking for a cell the row lacks is the reader's own failure: Float,
+// Int, Double and Text throw std::out_of_range, which ends the calling hook with a logged error;
+// Has and Find ask without failing.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -34,6 +34,13 @@ std::string_view DataTable::TextAt(int column, int row) const {
     return it == texts.end() ? std::string_view{} : std::string_view(it->second);
 }
 
+void DataTable::ReserveRows(int rows) {
+    for (Column& column : m_columns) {
+        column.Numbers.reserve(static_cast<size_t>(rows));
+        column.Kinds.reserve(static_cast<size_t>(rows));
+    }
+}
+
 void DataTable::AddRow() {
     for (Column& column : m_columns) {
         column.Numbers.push_back(0.0f);
@@ -47,7 +54,6 @@ void DataTable::SetNumber(int column, float value) {
     Column& cells = m_columns[static_cast<size_t>(column)];
     cells.Numbers.back() = value;
     cells.Kinds.back() = CellKind::Number;
-    cells.Texts.erase(m_rows - 1);
 }
 
 void DataTable::SetText(int column, std::string text) {

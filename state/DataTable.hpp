@@ -31,6 +31,7 @@ public:
     [[nodiscard]] std::string_view TextAt(int column, int row) const;
 
     // Building, one row at a time: AddRow, then the cells of that row.
+    void ReserveRows(int rows);
     void AddRow();
     void SetNumber(int column, float value);
     void SetText(int column, std::string text);

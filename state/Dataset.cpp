@@ -145,11 +145,13 @@ const std::vector<NamedSlot>& SlotsByName() {
     return slots;
 }
 
-const FieldSlot* FindSlot(std::string_view name) {
+const FieldSlot* FindSlot(std::string_view name, std::string_view& fieldName) {
     const auto& slots = SlotsByName();
     const auto it = std::lower_bound(slots.begin(), slots.end(), name,
                                      [](const NamedSlot& slot, std::string_view key) { return slot.Name < key; });
-    return it != slots.end() && it->Name == name ? &it->Slot : nullptr;
+    if (it == slots.end() || it->Name != name) return nullptr;
+    fieldName = it->Name;
+    return &it->Slot;
 }
 
 // A number as the JSON reader met it: an integer, or a real with its source text.
@@ -233,8 +235,7 @@ public:
     }
     bool key(json::string_t& name) {
         if (m_skipDepth > 0) return true;
-        m_key = name;
-        m_slot = FindSlot(name);
+        m_slot = FindSlot(name, m_key);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
@@ -297,7 +298,9 @@ private:
         return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     }
 
-    bool Mismatch(std::string_view what) { return Fail("key \"" + m_key + "\" holds " + std::string(what)); }
+    bool Mismatch(std::string_view what) {
+        return Fail("key \"" + std::string(m_key) + "\" holds " + std::string(what));
+    }
     bool Fail(std::string why) {
         if (m_error.empty()) m_error = std::move(why);
         return false;
@@ -305,7 +308,7 @@ private:
 
     Dataset& m_record;
     const FieldSlot* m_slot = nullptr;
-    std::string m_key;
+    std::string_view m_key;  // the current field's name
     std::vector<int> m_elements;
     std::string m_error;
     int m_depth = 0;  // 1 inside the top object, 2 inside one of its arrays

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,14 @@ TEST(CSVReader, LfAndCrLfGiveTheSameRows) {
     EXPECT_EQ(crlf.Count(), 2);
 }
 
-TEST(DataRow, MissingCellIsTheReadersFailureAndReadsAsZero) {
-    const DataTable table = CSVReader::Parse("a,b\n1\n");
+TEST(DataRow, MissingCellIsTheReadersFailure) {
+    const DataTable table = CSVReader::Parse("a,b\n1,x\n");
 
-    EXPECT_FALSE(table[0].Has("b"));
-    EXPECT_EQ(table[0].Float("b"), 0.0f);
-    EXPECT_EQ(table[0].Int("nope"), 0);
-    EXPECT_EQ(table[5].Float("a"), 0.0f) << "a row past the end has no cells";
+    EXPECT_FALSE(table[0].Has("c"));
+    EXPECT_THROW((void)table[0].Float("c"), std::out_of_range);
+    EXPECT_THROW((void)table[0].Int("b"), std::out_of_range) << "text is not a number";
+    EXPECT_THROW((void)table[5].Float("a"), std::out_of_range) << "a row past the end has no cells";
+    EXPECT_THROW((void)table[-1].Text("a"), std::out_of_range);
     EXPECT_FALSE(table[-1].Has("a"));
 }
 
