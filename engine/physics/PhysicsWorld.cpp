@@ -172,6 +172,8 @@ void PhysicsWorld::AddImpulse(ColliderId id, Vec2 impulse) {
     if (b2Body* body = BodyOf(id)) body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
 }
 
+void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity(b2Vec2(gravity.x, gravity.y)); }
+
 void PhysicsWorld::Step(float dt) { m_world->Step(dt, kVelocityIterations, kPositionIterations); }
 
 std::vector<ContactEvent> PhysicsWorld::TakeContactEvents() { return std::exchange(m_listener->Events, {}); }

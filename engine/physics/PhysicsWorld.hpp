@@ -79,6 +79,7 @@ public:
     void AddForce(ColliderId id, Vec2 force);      // acts through the next step, then is cleared
     void AddImpulse(ColliderId id, Vec2 impulse);  // changes the velocity at once
 
+    void SetGravity(Vec2 gravity);
     void Step(float dt);
     [[nodiscard]] std::vector<ContactEvent> TakeContactEvents();
 

@@ -53,7 +53,7 @@ TEST(SkeletonLibrary, MonsterSetNamesCarryOnlyTheirOwnNumber) {
                                             "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30"};
     for (int index = 0; index <= 30; ++index) {
         const std::string name = MonsterSetName(index);
-        char own[4];
+        char own[12];
         std::snprintf(own, sizeof own, "%02d", index);
         for (const std::string& number : numbered) {
             if (number == own) continue;
