@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/SceneManager.hpp"
 #include "state/ConnectCheck.hpp"
 
 TEST_F(DataSaveGame, UploadThenDownloadGivesTheSameBytes) {
@@ -150,4 +151,56 @@ TEST(DataSave, Base64IsTheStandardAlphabetWithPadding) {
     EXPECT_EQ(DataSave::Base64Decoding(DataSave::Base64Encoding(every)), every);
     for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "Zm 9v", "=Zm9"})
         EXPECT_EQ(DataSave::Base64Decoding(bad), std::nullopt) << bad;
+}
+
+TEST_F(DataSaveGame, MainSceneSavesAtOnceThenUploadsAndChecksTheDayFromSixtySeconds) {
+    RegisterAccount(AutoSave::Instance().inside_id);
+    int dayChecks = 0;
+    DataSave::Links().DayCheck = [&dayChecks] { ++dayChecks; };
+    engine::SceneManager::RegisterScene("SampleScene", R"({"name":"SampleScene","objects":[]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SampleScene"));
+
+    (void)DataSave::Instance();
+    Frames(1);
+    EXPECT_TRUE(AutoSaveFunction::GetJson().has_value()) << "the main scene's start saves at once";
+    Seconds(59.9);
+    EXPECT_EQ(dayChecks, 0);
+    EXPECT_EQ(ServerGet("load_data.php", {{"google_id", kAccount}})->status, 404);
+    Seconds(0.2);
+    StepUntilIdle();
+
+    EXPECT_EQ(dayChecks, 1);
+    EXPECT_EQ(ServerGet("load_data.php", {{"google_id", kAccount}})->status, 200) << "the first upload at 60 s";
+    Seconds(60);
+    EXPECT_EQ(dayChecks, 2) << "the day check repeats every 60 s";
+}
+
+TEST_F(DataSaveGame, AfterARestoreElsewhereTheFirstDeviceIsShutOutAtItsNextUpload) {
+    UseDevice("first", "aaaaaaaaaaa");
+    RegisterAccount("aaaaaaaaaaa");
+    AutoSave::Instance().gold = 100;
+    (void)SaveNow();
+    DataSave::Instance().ServerSave();
+    StepUntilIdle();
+    const AutoSave firstDevice = AutoSave::Instance();
+    UseDevice("second", "bbbbbbbbbbb");
+    DataSave::Instance().ServerLoad();  // the second device takes the account over
+    StepUntilIdle();
+    ASSERT_EQ(AutoSave::Instance().gold, 100);
+    engine::Files::SetData(m_root / "first");  // back on the first device
+    AutoSave::Instance() = firstDevice;
+    AutoSave::Instance().gold = 1;
+    (void)SaveNow();
+    engine::Application::ResetQuit();
+
+    DataSave::Instance().ServerSave();
+    StepUntilIdle();
+    Seconds(10.1);
+
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "the first device quits 10 s after its refused upload";
+    const auto stored = ServerGet("load_data.php", {{"google_id", kAccount}});
+    ASSERT_TRUE(stored);
+    EXPECT_NE(DataSave::Base64Decoding(stored->body).value_or("").find("\"gold\":100"), std::string::npos)
+        << "the shut-out device did not overwrite the copy";
+    engine::Application::ResetQuit();
 }
