@@ -3,17 +3,7 @@
 // renderer sorts it (world under screen, then by sorting order, then by submission) and draws it.
 // World space: y up, units of the field camera. Screen space: canvas coordinates, 1080 x 1920
 // reference, y down.
-#if __has_include("engine/Math.hpp")
 #include "engine/Math.hpp"
-#else
-// Stand-in until the engine's math types land.
-namespace engine {
-struct Vec2 { float x = 0, y = 0; };
-struct Vec3 { float x = 0, y = 0, z = 0; };
-struct Color { float r = 1, g = 1, b = 1, a = 1; };
-struct Rect { float x = 0, y = 0, w = 0, h = 0; };
-}  // namespace engine
-#endif
 
 #include <cstdint>
 #include <span>

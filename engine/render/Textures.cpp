@@ -1,11 +1,14 @@
 #include "engine/render/Textures.hpp"
 
+#include "engine/Assets.hpp"
 #include "engine/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +34,7 @@ struct Registry {
     std::vector<Entry> Entries{1};  // id 0: plain colour
     std::unordered_map<std::string, TextureId> ByName;
     std::vector<TextureId> Free;
-    std::string Folder = std::string(VELMIRE_ASSET_DIR) + "/sprites";
+    std::string Folder;  // empty: the asset folder's sprites/
 };
 
 Registry& Table() {
@@ -102,8 +105,12 @@ SDL_Surface* Textures::Pixels(TextureId id) {
     if (entry == nullptr) return nullptr;
     if (entry->IsSprite && !entry->Tried) {
         entry->Tried = true;
-        const std::string path = Table().Folder + "/" + entry->Name + ".png";
-        entry->Pixels = ToRgba(IMG_Load(path.c_str()));
+        const std::string& folder = Table().Folder;
+        const std::string relative = entry->Name + ".png";
+        // Names come from scene files: the asset lookup refuses paths that leave the folder.
+        const auto path = folder.empty() ? Assets::PathOf("sprites/" + relative)
+                                         : std::optional<std::filesystem::path>(folder + "/" + relative);
+        if (path && relative.find("..") == std::string::npos) entry->Pixels = ToRgba(IMG_Load(path->string().c_str()));
         if (!entry->Pixels) Log::Warn("sprite '{}' not found; drawn as plain colour", entry->Name);
         ++entry->Version;
     }

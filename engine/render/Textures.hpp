@@ -28,7 +28,7 @@ public:
     static int Height(TextureId id);
     [[nodiscard]] static std::string Name(TextureId id);
 
-    // Where sprites are read from (default: the game's assets folder).
+    // Where sprites are read from (default: sprites/ of the asset folder).
     static void SetSpriteFolder(std::string folder);
 };
 

@@ -1,0 +1,69 @@
+#include "engine/render/SoftwareRasterizer.hpp"
+
+#include <gtest/gtest.h>
+
+using engine::CameraView;
+using engine::DrawList;
+using engine::DrawSpace;
+using engine::ScreenFit;
+using engine::SoftwareRasterizer;
+using engine::Vertex;
+
+namespace {
+
+uint8_t Channel(const SoftwareRasterizer& r, int x, int y, int c) {
+    return reinterpret_cast<const uint8_t*>(&r.Pixels()[y * r.Width() + x])[c];
+}
+
+}  // namespace
+
+TEST(SoftwareRasterizer, ScreenRectsCoverExactlyTheirPixelsAtTheCanvasScale) {
+    SoftwareRasterizer raster(540, 960);
+    DrawList list;
+    list.AddRect({100, 200, 50, 40}, {1, 0, 0, 1}, 0, DrawSpace::Screen);  // canvas units: half in pixels
+
+    raster.Clear({0, 0, 0, 1});
+    raster.Draw(list, CameraView{}, ScreenFit::For(540, 960));
+
+    EXPECT_EQ(Channel(raster, 50, 100, 0), 255);
+    EXPECT_EQ(Channel(raster, 74, 119, 0), 255);
+    EXPECT_EQ(Channel(raster, 75, 100, 0), 0);
+    EXPECT_EQ(Channel(raster, 50, 120, 0), 0);
+    EXPECT_EQ(Channel(raster, 49, 100, 0), 0);
+}
+
+TEST(SoftwareRasterizer, TrianglesSharingAnEdgeBlendEachPixelOnce) {
+    SoftwareRasterizer raster(64, 64);
+    DrawList list;
+    const engine::Color half{1, 1, 1, 0.5f};
+    // A rotated square split on its diagonal: the shared edge must not be drawn twice.
+    const Vertex tris[6] = {{{10, 5}, half, {}},  {{58, 20}, half, {}}, {{40, 60}, half, {}},
+                            {{10, 5}, half, {}},  {{40, 60}, half, {}}, {{3, 40}, half, {}}};
+    list.AddTriangles(tris, 0, DrawSpace::Screen);
+
+    raster.Clear({0, 0, 0, 1});
+    raster.Draw(list, CameraView{}, ScreenFit::For(1080, 1920));  // canvas scale 1
+
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int v = Channel(raster, x, y, 0);
+            EXPECT_TRUE(v == 0 || v == 128) << "pixel " << x << "," << y << " blended " << v;
+            drawn += v == 128;
+        }
+    EXPECT_GT(drawn, 1000);
+}
+
+TEST(SoftwareRasterizer, WorldSitsUnderScreenAndFollowsTheCamera) {
+    SoftwareRasterizer raster(1080, 1920);
+    DrawList list;
+    list.AddRect({0, 0, 100, 100}, {0, 0, 1, 1}, 0, DrawSpace::Screen);
+    list.AddRect({-18, 0, 1, 1}, {0, 1, 0, 1}, 99, DrawSpace::World);  // left edge, just above the centre line
+
+    raster.Clear({0, 0, 0, 1});
+    raster.Draw(list, CameraView{}, ScreenFit::For(1080, 1920));
+
+    EXPECT_EQ(Channel(raster, 10, 940, 1), 255) << "36 world units span the width: x -18 is the left edge";
+    EXPECT_EQ(Channel(raster, 10, 961, 1), 0);
+    EXPECT_EQ(Channel(raster, 40, 40, 2), 255);
+}
