@@ -7,7 +7,8 @@
 #include "engine/anim/SkeletonRenderer.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/DrawList.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,8 @@ constexpr const char* kMonsters[] = {"monster02_Wolf", "monster05_Goblin", "mons
 
 void BusyFieldSkeletons(benchmark::State& state) {
     engine::Engine game;
+    // Headless, the renderer draws only on request: the list is filled, the pixels are not.
+    game.AddSystem(std::make_unique<engine::Renderer>(engine::RenderBackend::CreateHeadless(1080, 1920)));
     auto& heroine = engine::GameObject::Create("heroine");
     heroine.SetTag("mainchar");
     auto& look = heroine.AddComponent<engine::SkeletonRenderer>();
@@ -46,10 +49,7 @@ void BusyFieldSkeletons(benchmark::State& state) {
         monster.AddComponent<engine::Collider2D>();
     }
     game.Step();
-    for (auto _ : state) {
-        engine::DrawList::Current().Clear();  // the renderer does this before each frame
-        game.Step();
-    }
+    for (auto _ : state) game.Step();
 }
 BENCHMARK(BusyFieldSkeletons)->Unit(benchmark::kMicrosecond);
 

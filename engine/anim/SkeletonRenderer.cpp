@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/anim/SkeletonLibrary.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace engine {
 
@@ -119,7 +120,8 @@ void SkeletonRenderer::OnUpdate(float dt) {
 }
 
 void SkeletonRenderer::OnLateUpdate(float) {
-    if (!m_skeleton) return;
+    // Without a renderer nobody clears or reads the frame's list: simulate only.
+    if (!m_skeleton || !Renderer::Current()) return;
     m_state->Apply(*m_skeleton);
     const Transform& transform = GetTransform();
     const Vec3 position = transform.Position();

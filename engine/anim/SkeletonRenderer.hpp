@@ -1,8 +1,8 @@
 #pragma once
 // SkeletonRenderer: shows one skeleton data set on its object and plays its animations. The data
 // set and the skin can change by name at run time, so one pooled object can wear every variant;
-// the change takes effect at once. Draws into the frame's DrawList in world space after the late
-// updates, mirrored and scaled by the object's transform.
+// the change takes effect at once. While a Renderer runs it poses the skeleton after the updates and
+// adds its triangles to the frame's DrawList in world space, mirrored and scaled by the transform.
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/anim/AnimationState.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonRenderer.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <numeric>
 
@@ -13,11 +14,7 @@ class SkeletonRendererTest : public HeadlessEngine {
 protected:
     void SetUp() override {
         HeadlessEngine::SetUp();
-        engine::DrawList::Current().Clear();
-    }
-    void TearDown() override {
-        engine::DrawList::Current().Clear();
-        HeadlessEngine::TearDown();
+        Game().AddSystem(std::make_unique<engine::Renderer>(engine::RenderBackend::CreateHeadless(108, 192)));
     }
 };
 
@@ -83,7 +80,6 @@ TEST_F(SkeletonRendererTest, DrawsMirroredAtItsObjectIntoTheFrame) {
     const float facingRight = MeanX(view.LastTriangles());
 
     view.GetTransform().SetLocalScale({-1.2f, 1.2f, 1});
-    engine::DrawList::Current().Clear();
     Frames(1);
 
     EXPECT_GT(facingRight, 5.0f) << "the wolf's head is on its right";
