@@ -8,7 +8,7 @@
 namespace {
 constexpr int kGroupDigits = 4;
 constexpr int kSignificantDigits = 15;
-constexpr int kHighUnitShift = 5;           // 10^20 = five groups
+constexpr int kHighUnitShift = 5;  // 10^20 = five groups
 constexpr double kHighThreshold = 1e20;
 constexpr double kLargestShown = 9.99999999999999e71;  // the last value below 10^72 with 15 digits
 
@@ -45,14 +45,17 @@ std::string GoldDigits(double value) {
     const int exponent = std::atoi(buffer + 2 + kSignificantDigits - 1 + 1);
     if (exponent < -1) return {};
     if (exponent == -1) return mantissa[0] >= '5' ? "1" : "";
-    if (exponent >= kSignificantDigits - 1) return mantissa + std::string(static_cast<size_t>(exponent - (kSignificantDigits - 1)), '0');
+    if (exponent >= kSignificantDigits - 1)
+        return mantissa + std::string(static_cast<size_t>(exponent - (kSignificantDigits - 1)), '0');
 
     std::string whole = mantissa.substr(0, static_cast<size_t>(exponent) + 1);
     if (mantissa[static_cast<size_t>(exponent) + 1] >= '5') {
         int i = static_cast<int>(whole.size()) - 1;
         while (i >= 0 && whole[static_cast<size_t>(i)] == '9') whole[static_cast<size_t>(i--)] = '0';
-        if (i < 0) whole.insert(whole.begin(), '1');
-        else ++whole[static_cast<size_t>(i)];
+        if (i < 0)
+            whole.insert(whole.begin(), '1');
+        else
+            ++whole[static_cast<size_t>(i)];
     }
     return whole;
 }

@@ -6,10 +6,9 @@
 #include "state/AutoSave.hpp"
 #include "state/Dataset.hpp"
 
-
 namespace {
-constexpr int kDataReSizeLength = 25;      // ring and pendant slots
-constexpr int kMaxKeptAsideFiles = 100;    // "savefile.json.bad", ".bad1" .. ".bad99"
+constexpr int kDataReSizeLength = 25;    // ring and pendant slots
+constexpr int kMaxKeptAsideFiles = 100;  // "savefile.json.bad", ".bad1" .. ".bad99"
 
 struct SaveState {
     bool Dirty = false;
@@ -89,8 +88,10 @@ void AutoSaveFunction::SetJson(std::string_view bytes) {
     // A pending save holds older state than these bytes; writing it later would undo them.
     State().Dirty = false;
     if (State().Reset) return;
-    if (engine::Files::Data().Write(kSaveFile, bytes)) State().Blocked = false;
-    else engine::Log::Error("save: replacing the save file failed");
+    if (engine::Files::Data().Write(kSaveFile, bytes))
+        State().Blocked = false;
+    else
+        engine::Log::Error("save: replacing the save file failed");
 }
 
 void AutoSaveFunction::ReSetJson() {
@@ -103,8 +104,8 @@ void AutoSaveFunction::ReSetJson() {
 
 void AutoSaveFunction::DataReSize() {
     AutoSave& state = AutoSave::Instance();
-    for (IntArray* array : {&state.ring, &state.FirstRing, &state.ringLevel, &state.pendant, &state.FirstPendant,
-                            &state.pendantLevel})
+    for (IntArray* array :
+         {&state.ring, &state.FirstRing, &state.ringLevel, &state.pendant, &state.FirstPendant, &state.pendantLevel})
         array->Resize(kDataReSizeLength);
 }
 
@@ -115,9 +116,13 @@ bool AutoSaveFunction::WritePending() {
     return Write();
 }
 
-bool AutoSaveFunction::Pending() { return State().Dirty; }
+bool AutoSaveFunction::Pending() {
+    return State().Dirty;
+}
 
-void AutoSaveFunction::SetFrameLoop(bool running) { State().FrameLoop = running; }
+void AutoSaveFunction::SetFrameLoop(bool running) {
+    State().FrameLoop = running;
+}
 
 std::optional<std::string_view> AutoSaveFunction::TakeBadSaveNotice() {
     if (!State().Notice) return std::nullopt;
@@ -125,6 +130,10 @@ std::optional<std::string_view> AutoSaveFunction::TakeBadSaveNotice() {
     return kBadSaveNotice;
 }
 
-std::optional<std::string> AutoSaveFunction::KeptAsideName() { return State().KeptAside; }
+std::optional<std::string> AutoSaveFunction::KeptAsideName() {
+    return State().KeptAside;
+}
 
-void AutoSaveFunction::ResetForTests() { State() = SaveState{}; }
+void AutoSaveFunction::ResetForTests() {
+    State() = SaveState{};
+}

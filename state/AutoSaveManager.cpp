@@ -4,17 +4,23 @@
 #include "state/AutoSaveFunction.hpp"
 #include "state/AutoSaveSystem.hpp"
 
-void AutoSaveManager::SaveSaveButton() { AutoSaveFunction::save(); }
+void AutoSaveManager::SaveSaveButton() {
+    AutoSaveFunction::save();
+}
 
 void AutoSaveManager::DeleteButton() {}
 
-void AutoSaveManager::OnAwake() { AutoSaveSystem::Install(engine::Engine::Current()); }
+void AutoSaveManager::OnAwake() {
+    AutoSaveSystem::Install(engine::Engine::Current());
+}
 
 void AutoSaveManager::OnStart() {
     InvokeRepeating(&AutoSaveManager::PeriodicSave, kSavePeriod, kSavePeriod);
 }
 
-void AutoSaveManager::PeriodicSave() { AutoSaveFunction::save(); }
+void AutoSaveManager::PeriodicSave() {
+    AutoSaveFunction::save();
+}
 
 void AutoSaveManager::BindActions(engine::ActionTable<AutoSaveManager>& actions) {
     actions.Bind("SaveSaveButton", &AutoSaveManager::SaveSaveButton);

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-AutoSaveSystem::AutoSaveSystem() { AutoSaveFunction::SetFrameLoop(true); }
+AutoSaveSystem::AutoSaveSystem() {
+    AutoSaveFunction::SetFrameLoop(true);
+}
 
 AutoSaveSystem::~AutoSaveSystem() {
     // The engine is going away: nothing will step another frame, so write what is pending now.

@@ -32,7 +32,8 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     for (const char c : line) quotesLeft += c == '"';
     size_t start = 0;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') --quotesLeft;
+        if (line[i] == '"')
+            --quotesLeft;
         else if (line[i] == ',' && quotesLeft % 2 == 0) {
             cells.push_back(line.substr(start, i - start));
             start = i + 1;
@@ -41,8 +42,12 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.push_back(line.substr(start));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 // A decimal number: optional sign, digits with optional thousands commas, optional point and
 // exponent, spaces around. Only numbers a float can hold count.
@@ -71,7 +76,8 @@ bool ReadNumber(std::string_view cell, float& value) {
     // Plain decimal text needs no cleaning: hand it to the parser as it stands.
     if (IsDigit(cell.front()) || cell.front() == '-' || cell.front() == '.') {
         bool plain = true;
-        for (const char c : cell) plain = plain && (IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+');
+        for (const char c : cell)
+            plain = plain && (IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+');
         if (plain) {
             const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
             if (ec == std::errc{} && end == cell.data() + cell.size()) return true;
@@ -148,7 +154,8 @@ DataTable CSVReader::Parse(std::string_view text) {
     std::vector<std::string_view> cells;
     SplitCells(headerLine, cells);
     DataTable table(std::vector<std::string>(cells.begin(), cells.end()));
-    table.ReserveRows(static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n')) + 1);
+    table.ReserveRows(static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\n')) +
+                      1);
     const size_t headerCount = cells.size();
 
     std::string scratch;
@@ -163,8 +170,10 @@ DataTable CSVReader::Parse(std::string_view text) {
         for (size_t j = 0; j < count; ++j) {
             const std::string_view cell = TrimCell(cells[j], scratch);
             float number = 0;
-            if (ReadNumber(cell, number)) table.SetNumber(static_cast<int>(j), number);
-            else table.SetText(static_cast<int>(j), std::string(cell));
+            if (ReadNumber(cell, number))
+                table.SetNumber(static_cast<int>(j), number);
+            else
+                table.SetText(static_cast<int>(j), std::string(cell));
         }
     }
     return table;

@@ -55,6 +55,8 @@ void CSVReaderManager::LoadTables() {
     }
 }
 
-void CSVReaderManager::OnAwake() { LoadTables(); }
+void CSVReaderManager::OnAwake() {
+    LoadTables();
+}
 
 VELMIRE_COMPONENT(CSVReaderManager)

@@ -8,9 +8,13 @@
 #include <limits>
 #include <stdexcept>
 
-bool DataRow::Has(std::string_view header) const { return m_table->ColumnOf(header, m_row) >= 0; }
+bool DataRow::Has(std::string_view header) const {
+    return m_table->ColumnOf(header, m_row) >= 0;
+}
 
-bool DataRow::IsNumber(std::string_view header) const { return Find(header).has_value(); }
+bool DataRow::IsNumber(std::string_view header) const {
+    return Find(header).has_value();
+}
 
 std::optional<float> DataRow::Find(std::string_view header) const {
     const int column = m_table->ColumnOf(header, m_row);
@@ -25,7 +29,8 @@ float DataRow::Float(std::string_view header) const {
 
 int DataRow::Int(std::string_view header) const {
     const float value = Float(header);
-    if (!(value > static_cast<float>(std::numeric_limits<int>::min()))) return std::isnan(value) ? 0 : std::numeric_limits<int>::min();
+    if (!(value > static_cast<float>(std::numeric_limits<int>::min())))
+        return std::isnan(value) ? 0 : std::numeric_limits<int>::min();
     if (!(value < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
@@ -33,13 +38,15 @@ int DataRow::Int(std::string_view header) const {
 std::string DataRow::Text(std::string_view header) const {
     const int column = m_table->ColumnOf(header, m_row);
     switch (m_table->KindAt(column, m_row)) {
-        case DataTable::CellKind::Text: return std::string(m_table->TextAt(column, m_row));
+        case DataTable::CellKind::Text:
+            return std::string(m_table->TextAt(column, m_row));
         case DataTable::CellKind::Number: {
             char buffer[32];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, m_table->NumberAt(column, m_row));
             return std::string(buffer, result.ptr);
         }
-        case DataTable::CellKind::Absent: break;
+        case DataTable::CellKind::Absent:
+            break;
     }
     throw std::out_of_range(engine::Log::Format("data table: row {} has no cell under \"{}\"", m_row, header));
 }

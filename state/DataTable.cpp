@@ -4,7 +4,8 @@
 
 DataTable::DataTable(std::vector<std::string> headers) : m_headers(std::move(headers)) {
     m_columns.resize(m_headers.size());
-    for (int i = 0; i < static_cast<int>(m_headers.size()); ++i) m_positions[m_headers[static_cast<size_t>(i)]].push_back(i);
+    for (int i = 0; i < static_cast<int>(m_headers.size()); ++i)
+        m_positions[m_headers[static_cast<size_t>(i)]].push_back(i);
 }
 
 int DataTable::ColumnOf(std::string_view header, int row) const {
@@ -17,8 +18,7 @@ int DataTable::ColumnOf(std::string_view header, int row) const {
 }
 
 DataTable::CellKind DataTable::KindAt(int column, int row) const {
-    if (column < 0 || column >= static_cast<int>(m_columns.size()) || row < 0 || row >= m_rows)
-        return CellKind::Absent;
+    if (column < 0 || column >= static_cast<int>(m_columns.size()) || row < 0 || row >= m_rows) return CellKind::Absent;
     return m_columns[static_cast<size_t>(column)].Kinds[static_cast<size_t>(row)];
 }
 

@@ -48,13 +48,23 @@ size_t Utf8SequenceLength(std::string_view text, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80) return 1;
+    struct Lead {
+        unsigned char Mask, Bits;
+        size_t Length;
+        unsigned Minimum;
+    };
+    static constexpr Lead kLeads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     size_t length = 0;
     unsigned minimum = 0;
     unsigned code = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, minimum = 0x80, code = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, minimum = 0x800, code = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, minimum = 0x10000, code = lead & 0x07;
-    else return 0;
+    for (const Lead& form : kLeads) {
+        if ((lead & form.Mask) != form.Bits) continue;
+        length = form.Length;
+        minimum = form.Minimum;
+        code = lead & static_cast<unsigned char>(~form.Mask);
+        break;
+    }
+    if (length == 0) return 0;
     if (at + length > text.size()) return 0;
     for (size_t i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -83,13 +93,27 @@ void AppendString(std::string& out, std::string_view text) {
         }
         ++i;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";
@@ -103,11 +127,21 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendValue(std::string& out, int value) { AppendInt(out, value); }
-void AppendValue(std::string& out, float value) { AppendReal(out, value); }
-void AppendValue(std::string& out, double value) { AppendReal(out, value); }
-void AppendValue(std::string& out, bool value) { out += value ? "true" : "false"; }
-void AppendValue(std::string& out, const std::string& value) { AppendString(out, value); }
+void AppendValue(std::string& out, int value) {
+    AppendInt(out, value);
+}
+void AppendValue(std::string& out, float value) {
+    AppendReal(out, value);
+}
+void AppendValue(std::string& out, double value) {
+    AppendReal(out, value);
+}
+void AppendValue(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+void AppendValue(std::string& out, const std::string& value) {
+    AppendString(out, value);
+}
 void AppendValue(std::string& out, const IntArray& value) {
     out += '[';
     bool first = true;
@@ -181,9 +215,7 @@ public:
         }
         return Mismatch("true/false");
     }
-    bool number_integer(json::number_integer_t value) {
-        return Number({true, static_cast<long double>(value), 0, {}});
-    }
+    bool number_integer(json::number_integer_t value) { return Number({true, static_cast<long double>(value), 0, {}}); }
     bool number_unsigned(json::number_unsigned_t value) {
         return Number({true, static_cast<long double>(value), 0, {}});
     }
@@ -278,8 +310,10 @@ private:
             } else {
                 const char* end = number.Text.data() + number.Text.size();
                 const auto [ptr, ec] = std::from_chars(number.Text.data(), end, value);
-                if (ec == std::errc::result_out_of_range) value = static_cast<float>(number.Real);
-                else if (ec != std::errc{} || ptr != end) return Mismatch("an unreadable number");
+                if (ec == std::errc::result_out_of_range)
+                    value = static_cast<float>(number.Real);
+                else if (ec != std::errc{} || ptr != end)
+                    return Mismatch("an unreadable number");
             }
             if (!std::isfinite(value)) return Mismatch("a number too large for a float");
             m_record.*(*slot) = value;
@@ -324,7 +358,9 @@ Dataset Dataset::From(const AutoSave& state) {
     return record;
 }
 
-void Dataset::CopyTo(AutoSave& state) const { CopySaveFields(state, *this); }
+void Dataset::CopyTo(AutoSave& state) const {
+    CopySaveFields(state, *this);
+}
 
 std::string Dataset::ToJson() const {
     std::string out;

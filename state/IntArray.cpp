@@ -20,4 +20,6 @@ void IntArray::Set(int index, int value) {
     m_values[static_cast<size_t>(index)] = value;
 }
 
-void IntArray::Resize(int length) { m_values.resize(static_cast<size_t>(std::clamp(length, 0, kMaxLength)), 0); }
+void IntArray::Resize(int length) {
+    m_values.resize(static_cast<size_t>(std::clamp(length, 0, kMaxLength)), 0);
+}

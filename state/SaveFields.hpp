@@ -47,10 +47,16 @@ void CopySaveFields(To& to, const From& from) {
 // The kind of a field, from its C++ type.
 template <class T>
 constexpr SaveFieldKind KindOfSaveField() {
-    if constexpr (std::is_same_v<T, int>) return SaveFieldKind::Int;
-    else if constexpr (std::is_same_v<T, float>) return SaveFieldKind::Float;
-    else if constexpr (std::is_same_v<T, double>) return SaveFieldKind::Double;
-    else if constexpr (std::is_same_v<T, bool>) return SaveFieldKind::Bool;
-    else if constexpr (std::is_same_v<T, std::string>) return SaveFieldKind::String;
-    else return SaveFieldKind::Array;
+    if constexpr (std::is_same_v<T, int>)
+        return SaveFieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>)
+        return SaveFieldKind::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        return SaveFieldKind::Double;
+    else if constexpr (std::is_same_v<T, bool>)
+        return SaveFieldKind::Bool;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return SaveFieldKind::String;
+    else
+        return SaveFieldKind::Array;
 }

@@ -21,13 +21,17 @@ std::vector<std::string> Bits(const AutoSave& state) {
         using T = std::remove_cvref_t<decltype(value)>;
         std::string text(name);
         text += '=';
-        if constexpr (std::is_same_v<T, float>) text += std::to_string(std::bit_cast<uint32_t>(value));
-        else if constexpr (std::is_same_v<T, double>) text += std::to_string(std::bit_cast<uint64_t>(value));
-        else if constexpr (std::is_same_v<T, std::string>) text += value;
+        if constexpr (std::is_same_v<T, float>)
+            text += std::to_string(std::bit_cast<uint32_t>(value));
+        else if constexpr (std::is_same_v<T, double>)
+            text += std::to_string(std::bit_cast<uint64_t>(value));
+        else if constexpr (std::is_same_v<T, std::string>)
+            text += value;
         else if constexpr (std::is_same_v<T, IntArray>) {
             text += std::to_string(value.Length()) + ':';
             for (const int v : value) text += std::to_string(v) + ',';
-        } else text += std::to_string(value);
+        } else
+            text += std::to_string(value);
         out.push_back(std::move(text));
     });
     return out;
@@ -35,20 +39,37 @@ std::vector<std::string> Bits(const AutoSave& state) {
 
 // A state where every field differs from its default, with the awkward values numbers can take.
 void FillEveryField(AutoSave& state) {
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
-                            1.0f / 3.0f, 16777216.0f, -2.5e-30f, 123456.789f};
-    const double doubles[] = {0.1, -0.0, std::numeric_limits<double>::denorm_min(), 1.7976931348623157e308,
-                              1.0 / 3.0, 9007199254740993.0, 1e300, -4.9e-300};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            1.0f / 3.0f,
+                            16777216.0f,
+                            -2.5e-30f,
+                            123456.789f};
+    const double doubles[] = {0.1,
+                              -0.0,
+                              std::numeric_limits<double>::denorm_min(),
+                              1.7976931348623157e308,
+                              1.0 / 3.0,
+                              9007199254740993.0,
+                              1e300,
+                              -4.9e-300};
     const std::string texts[] = {"벨미르", "quote \" back \\ slash", "line\nbreak\ttab\x01", "😀 emoji", "GM"};
     int i = 0;
     VisitSaveFields(state, [&](std::string_view, auto& value) {
         using T = std::remove_cvref_t<decltype(value)>;
         ++i;
-        if constexpr (std::is_same_v<T, int>) value = i % 2 ? -i * 1000003 : std::numeric_limits<int>::max() - i;
-        else if constexpr (std::is_same_v<T, float>) value = floats[i % std::size(floats)];
-        else if constexpr (std::is_same_v<T, double>) value = doubles[i % std::size(doubles)];
-        else if constexpr (std::is_same_v<T, bool>) value = !value;
-        else if constexpr (std::is_same_v<T, std::string>) value = texts[i % std::size(texts)];
+        if constexpr (std::is_same_v<T, int>)
+            value = i % 2 ? -i * 1000003 : std::numeric_limits<int>::max() - i;
+        else if constexpr (std::is_same_v<T, float>)
+            value = floats[i % std::size(floats)];
+        else if constexpr (std::is_same_v<T, double>)
+            value = doubles[i % std::size(doubles)];
+        else if constexpr (std::is_same_v<T, bool>)
+            value = !value;
+        else if constexpr (std::is_same_v<T, std::string>)
+            value = texts[i % std::size(texts)];
         else {
             value.Resize(i % 7 == 0 ? 0 : value.Length() + (i % 3) - 1);
             for (int k = 0; k < value.Length(); ++k) value[k] = k * i - 50;

@@ -68,15 +68,9 @@ TEST(FormatGoldHigh, AboveTenToTheTwentyReadsInUnitsFivePlacesOn) {
 
 TEST(MoneyUnitString, WritesEveryNonZeroGroupWithoutSpaces) {
     const TextCase cases[] = {
-        {0, "0"},
-        {0.3, ""},
-        {7, "7"},
-        {10000, "1만"},
-        {10005, "1만5"},
-        {123456789, "1억2345만6789"},
-        {1e20, "1해"},
-        {1.2e21, "12해"},
-        {1e30, "10000000000"},
+        {0, "0"},       {0.3, ""},        {7, "7"},
+        {10000, "1만"}, {10005, "1만5"},  {123456789, "1억2345만6789"},
+        {1e20, "1해"},  {1.2e21, "12해"}, {1e30, "10000000000"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(MoneyUnitString::ToString(c.Value), c.Text) << c.Value;
 }

@@ -51,7 +51,9 @@ struct Column {
     Curve Value;
 };
 
-double Floor(double value) { return std::floor(value); }
+double Floor(double value) {
+    return std::floor(value);
+}
 
 void AppendNumber(std::string& out, double value) {
     char buffer[32];
@@ -85,19 +87,26 @@ std::vector<Column> PerItem(const std::string& prefix, int rows, const std::func
     return columns;
 }
 
-double StageHp(int s) { return 30.0 * (1.0 + s / 10.0) * std::pow(1.018, s); }
-double StageGold(int s) { return 5.0 * (1.0 + s / 10.0) * std::pow(1.017, s); }
-double Grown(double base, double rate, int level) { return base * (1.0 + level / 10.0) * std::pow(rate, level); }
+double StageHp(int s) {
+    return 30.0 * (1.0 + s / 10.0) * std::pow(1.018, s);
+}
+double StageGold(int s) {
+    return 5.0 * (1.0 + s / 10.0) * std::pow(1.017, s);
+}
+double Grown(double base, double rate, int level) {
+    return base * (1.0 + level / 10.0) * std::pow(rate, level);
+}
 
 GeneratedTable NewMonster() {
-    return Build("NewMonster", {
-                                   {"hp", kStageRows, StageHp},
-                                   {"gold", kStageRows, StageGold},
-                                   {"boss_hp", kStageRows, [](int s) { return 15.0 * StageHp(s); }},
-                                   {"boss_gold", kStageRows, [](int s) { return 20.0 * StageGold(s); }},
-                                   {"tower_hp", 301, [](int f) { return 40.0 * StageHp(std::min(10 * f + 50, kStageRows - 1)); }},
-                                   {"treasure_hp", 10, [](int t) { return 8.0 * StageHp(300 * t); }},
-                               });
+    return Build("NewMonster",
+                 {
+                     {"hp", kStageRows, StageHp},
+                     {"gold", kStageRows, StageGold},
+                     {"boss_hp", kStageRows, [](int s) { return 15.0 * StageHp(s); }},
+                     {"boss_gold", kStageRows, [](int s) { return 20.0 * StageGold(s); }},
+                     {"tower_hp", 301, [](int f) { return 40.0 * StageHp(std::min(10 * f + 50, kStageRows - 1)); }},
+                     {"treasure_hp", 10, [](int t) { return 8.0 * StageHp(300 * t); }},
+                 });
 }
 
 GeneratedTable NewDropSword() {
@@ -248,19 +257,15 @@ GeneratedTable RowZero(std::string resource, const std::function<double(int)>& v
 
 std::vector<GeneratedTable> TableGenerator::All() {
     std::vector<GeneratedTable> tables;
-    tables.push_back(Build("Sword_PossesionAbility", PerItem("PossesionAbility", kEquipmentRows, [](int i, int l) {
-                               return (i + 1) * (2.0 + l / 10.0);
-                           })));
-    tables.push_back(Build("Sword_EquiAbility1", PerItem("EquiAbility1_", kEquipmentRows, [](int i, int l) {
-                               return (i + 1) * (10.0 + l / 2.0);
-                           })));
+    tables.push_back(Build("Sword_PossesionAbility", PerItem("PossesionAbility", kEquipmentRows,
+                                                             [](int i, int l) { return (i + 1) * (2.0 + l / 10.0); })));
+    tables.push_back(Build("Sword_EquiAbility1", PerItem("EquiAbility1_", kEquipmentRows,
+                                                         [](int i, int l) { return (i + 1) * (10.0 + l / 2.0); })));
     tables.push_back(RowZero("Sword_EquiAbility2", [](int i) { return 40.0 * i; }));
-    tables.push_back(Build("Sword_ReinforcePrice", PerItem("ReinforcePrice", kEquipmentRows, [](int i, int l) {
-                               return (i + 1) * (10.0 + 2.0 * l);
-                           })));
-    tables.push_back(Build("Sword_EquiAbility1_RP", PerItem("EquiAbility1_", kEquipmentRows, [](int i, int l) {
-                               return (i + 1) * (1.0 + l / 20.0);
-                           })));
+    tables.push_back(Build("Sword_ReinforcePrice", PerItem("ReinforcePrice", kEquipmentRows,
+                                                           [](int i, int l) { return (i + 1) * (10.0 + 2.0 * l); })));
+    tables.push_back(Build("Sword_EquiAbility1_RP", PerItem("EquiAbility1_", kEquipmentRows,
+                                                            [](int i, int l) { return (i + 1) * (1.0 + l / 20.0); })));
     tables.push_back(RowZero("Ring_EquiAbility2", [](int i) { return 5.0 * (i + 1); }));
     tables.push_back(RowZero("Pendant_EquiAbility2", [](int i) { return 2.0 * (i + 1); }));
     tables.push_back(RowZero("Pet_EquiAbility2", [](int i) { return 5.0 * (i + 1); }));
