@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr float kMipThreshold = 1.5f;  // texels per pixel before the next smaller level is used
+constexpr float kSmoothBelow = 0.75f;  // texels per pixel under which a texture is sampled bilinearly
 constexpr int kMaxLevels = 12;
 constexpr int kMaxThreads = 4;   // the caller and three helpers
 constexpr int kBandsPerThread = 2;
@@ -93,6 +94,26 @@ SoftwareRasterizer::Level HalfOf(const SoftwareRasterizer::Level& src) {
                 sa == 0 ? 0 : Pack(sr / sa, sg / sa, sb / sa, (sa + 2) / 4);
         }
     return half;
+}
+
+// A bilinear sample at texel coordinates (x, y), premultiplied, channels 0..1.
+void SampleSmooth(const SoftwareRasterizer::Level& level, float x, float y, float (&out)[4]) {
+    x -= 0.5f;
+    y -= 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - x0, fy = y - y0;
+    out[0] = out[1] = out[2] = out[3] = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int tx = std::clamp(x0 + (k & 1), 0, level.Width - 1);
+        const int ty = std::clamp(y0 + (k >> 1), 0, level.Height - 1);
+        const float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+        const uint32_t t = level.Texels[static_cast<size_t>(ty) * level.Width + tx];
+        const float a = (t >> 24) / 255.0f * w;
+        out[0] += (t & 0xff) / 255.0f * a;
+        out[1] += ((t >> 8) & 0xff) / 255.0f * a;
+        out[2] += ((t >> 16) & 0xff) / 255.0f * a;
+        out[3] += a;
+    }
 }
 
 int PickLevel(const std::vector<SoftwareRasterizer::Level>& levels, float texelsPerPixel) {
@@ -352,6 +373,10 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
     const Level& base = levels->front();
     const float texelsPerPixel = std::max(std::abs(u1 - u0) * base.Width / (x1 - x0),
                                           std::abs(v1 - v0) * base.Height / (y1 - y0));
+    if (texelsPerPixel < kSmoothBelow) {
+        FillQuadSmooth(x0, y0, x1, y1, u0, v0, u1, v1, tint, base, {px0, py0, px1, py1});
+        return;
+    }
     const Level& level = (*levels)[PickLevel(*levels, texelsPerPixel)];
     // 16.16 fixed-point texel coordinates at pixel centres.
     const float du = (u1 - u0) / (x1 - x0) * level.Width;
@@ -379,6 +404,29 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
         } else {
             for (int x = xs; x < xe; ++x, u += uStep)
                 Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], tint.R, tint.G, tint.B, tint.A, false);
+        }
+    }
+}
+
+void SoftwareRasterizer::FillQuadSmooth(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                                        Tint tint, const Level& level, const Clip& area) const {
+    const float tr = tint.R / 255.0f, tg = tint.G / 255.0f, tb = tint.B / 255.0f, ta = tint.A / 255.0f;
+    const float du = (u1 - u0) / (x1 - x0) * level.Width;
+    const float dv = (v1 - v0) / (y1 - y0) * level.Height;
+    for (int y = area.Y0; y < area.Y1; ++y) {
+        const float ty = v0 * level.Height + (y + 0.5f - y0) * dv;
+        uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
+        for (int x = area.X0; x < area.X1; ++x) {
+            float c[4];
+            SampleSmooth(level, u0 * level.Width + (x + 0.5f - x0) * du, ty, c);
+            const float a = c[3] * ta;
+            if (a <= 0.0f) continue;
+            const uint32_t d = row[x];
+            const float keep = 1.0f - a;
+            auto mix = [&](float premul, float t, int shift) {
+                return static_cast<uint32_t>(std::lround(std::clamp(premul * t * ta * 255.0f + ((d >> shift) & 0xff) * keep, 0.0f, 255.0f)));
+            };
+            row[x] = mix(c[0], tr, 0) | (mix(c[1], tg, 8) << 8) | (mix(c[2], tb, 16) << 16) | 0xff000000u;
         }
     }
 }

@@ -69,6 +69,9 @@ private:
     bool TryQuad(const Vertex* v, const std::vector<Level>* levels, const Clip& clip) const;
     void FillQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Tint tint,
                   const std::vector<Level>* levels, const Clip& clip) const;
+    // Magnified textures: bilinear, so enlarged sprites stay smooth.
+    void FillQuadSmooth(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Tint tint,
+                        const Level& level, const Clip& area) const;
     void FillTriangle(const Vertex (&v)[3], const std::vector<Level>* levels, const Clip& clip) const;
 
     int m_width = 0;
