@@ -17,6 +17,7 @@
 #include "engine/services/SignIn.hpp"
 #include "engine/services/WebPage.hpp"
 #include "server/GameServer.hpp"
+#include "state/AutoSaveSystem.hpp"
 
 #include <cstdio>
 #include <random>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine game(engine::EngineOptions{.Headless = true});
         engine::ServicesSystem::Install(game);
+        AutoSaveSystem::Install(game);
         ConfigureServices(GameSettings::Load(), *serverAddress);
         if (!line->Headless) engine::Log::Warn("no window back end yet: running headless");
         if (!engine::SceneManager::LoadScene(kFirstScene)) {

@@ -10,8 +10,8 @@
 #include "state/AutoSave.hpp"
 #include "state/AutoSaveFunction.hpp"
 #include "state/ConnectCheck.hpp"
+#include "state/Dataset.hpp"
 #include "state/InsideCheckReply.hpp"
-#include "state/ServerJson.hpp"
 #include "state/ServerUrl.hpp"
 
 #include <array>
@@ -120,7 +120,7 @@ engine::Routine DataSave::Restore() {
     const engine::HttpFields query{{"google_id", account}};
     const engine::HttpReply loaded = co_await engine::HttpClient::Main().Get(ServerUrl::Path("load_data.php"), query);
     const auto bytes = loaded.Ok() ? Base64Decoding(loaded.Text) : std::nullopt;
-    if (!bytes || !ServerJson::Object(*bytes)) {  // nothing, not Base64, or not a save
+    if (!bytes || !Dataset::FromJson(*bytes)) {  // nothing, not Base64, or not a save
         ShowToast(kLoadFailed);
         m_restoring = false;
         co_return;

@@ -99,19 +99,23 @@ TEST_F(DataSaveGame, RestoreOnANewDeviceBringsBackTheSave) {
 
 TEST_F(DataSaveGame, RestoreOfACopyThatIsNotASaveChangesNothing) {
     RegisterAccount(AutoSave::Instance().inside_id);
-    UploadAs(AutoSave::Instance().inside_id, "not a save file");
     AutoSave::Instance().gold = 5;
     const std::string file = SaveNow();
     const std::string token = AutoSave::Instance().inside_id;
 
-    DataSave::Instance().ServerLoad();
-    StepUntilIdle();
+    for (const char* copy : {"not a save file", R"({"gold":"a lot"})", "[1,2,3]"}) {
+        UploadAs(AutoSave::Instance().inside_id, copy);
+        m_shell.Toasts.clear();
 
-    EXPECT_EQ(m_shell.Toasts, std::vector<std::string>{"서버 데이터 받아오기 실패"});
-    EXPECT_EQ(AutoSaveFunction::GetJson(), file);
-    EXPECT_EQ(AutoSave::Instance().gold, 5);
-    EXPECT_EQ(AutoSave::Instance().inside_id, token);
-    EXPECT_EQ(m_shell.RestoresDone, 0);
+        DataSave::Instance().ServerLoad();
+        StepUntilIdle();
+
+        EXPECT_EQ(m_shell.Toasts, std::vector<std::string>{"서버 데이터 받아오기 실패"}) << copy;
+        EXPECT_EQ(AutoSaveFunction::GetJson(), file) << copy;
+        EXPECT_EQ(AutoSave::Instance().gold, 5) << copy;
+        EXPECT_EQ(AutoSave::Instance().inside_id, token) << copy;
+        EXPECT_EQ(m_shell.RestoresDone, 0) << copy;
+    }
 }
 
 TEST_F(DataSaveGame, RestoreWithoutAServerCopyChangesNothing) {
