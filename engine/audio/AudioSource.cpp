@@ -34,7 +34,10 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::string_view clip, float volumeScale) {
     if (!IsActiveAndEnabled()) return;
-    (void)Audio::Backend().Start(clip, Clamp01(m_volume * volumeScale), m_pitch, false);
+    AudioBackend& backend = Audio::Backend();
+    std::erase_if(m_oneShots, [&](const auto& shot) { return !backend.Playing(shot.first); });
+    if (const VoiceId voice = backend.Start(clip, Clamp01(m_volume * volumeScale), m_pitch, false))
+        m_oneShots.emplace_back(voice, volumeScale);
 }
 
 bool AudioSource::IsPlaying() const { return m_voice != 0 && Audio::Backend().Playing(m_voice); }
@@ -42,7 +45,9 @@ bool AudioSource::IsPlaying() const { return m_voice != 0 && Audio::Backend().Pl
 void AudioSource::SetVolume(float volume) {
     if (volume == m_volume) return;
     m_volume = volume;
-    if (m_voice != 0) Audio::Backend().SetVolume(m_voice, Clamp01(volume));
+    AudioBackend& backend = Audio::Backend();
+    if (m_voice != 0) backend.SetVolume(m_voice, Clamp01(volume));
+    for (const auto& [voice, scale] : m_oneShots) backend.SetVolume(voice, Clamp01(volume * scale));
 }
 
 void AudioSource::Serialize(Fields& f) {

@@ -1,13 +1,15 @@
 #pragma once
 // AudioSource: a player on an object. Play() starts its clip from the beginning (also when it
 // already plays), looping when told; PlayOneShot() adds a sound on top without cutting anything.
-// Volume and pitch apply to what starts next; volume also to the clip that plays now. Disabling the
-// source stops its clip; one-shots finish on their own.
+// Pitch applies to what starts next; volume also to what sounds now (a settings slider moves it).
+// Disabling the source stops its clip; one-shots finish on their own.
 #include "engine/Component.hpp"
 #include "engine/audio/AudioBackend.hpp"
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +47,7 @@ private:
     float m_pitch = 1;
     bool m_playOnAwake = false;
     VoiceId m_voice = 0;
+    std::vector<std::pair<VoiceId, float>> m_oneShots;  // still sounding, with their volume scale
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-    if (Engine::Exists()) PhysicsSystem::Get().Detach(*this);
+    if (m_id != 0 && Engine::Exists()) PhysicsSystem::Get().Detach(*this);
 }
 
 VELMIRE_COMPONENT(Collider2D)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace tools {
 
@@ -234,6 +235,11 @@ void Animations(Rig& rig) {
     rig.Rotate("idle", "wingF", {{0, 0}, {0.6f, -10}, {1.2f, 0}});
     rig.Rotate("idle", "wingB", {{0, 0}, {0.6f, -8}, {1.2f, 0}});
     rig.Scale("idle", "circle", {{0, 1, 1}, {0.6f, 1.06f, 1.06f}, {1.2f, 1, 1}});
+    for (const char* anim : {"idle", "walk"}) {
+        const float length = std::string_view(anim) == "idle" ? 1.2f : 0.6f;
+        rig.Tint(anim, "circleRunes", {{0, 1, 1, 1, 0.55f}, {length / 2, 1, 1, 1, 1}, {length, 1, 1, 1, 0.55f}});
+        rig.Tint(anim, "circleOuter", {{0, 1, 1, 1, 1}, {length / 2, 1, 1, 1, 0.7f}, {length, 1, 1, 1, 1}});
+    }
     rig.Scale("idle", "eyes", {{0, 1, 1}, {1.0f, 1, 1}, {1.05f, 1, 0.1f}, {1.1f, 1, 1}});
 
     rig.Duration("walk", 0.6f);
@@ -247,12 +253,12 @@ void Animations(Rig& rig) {
     rig.Rotate("walk", "wingF", {{0, 5}, {0.3f, -15}, {0.6f, 5}});
 
     rig.Duration("attack1", 0.6f);  // overhead slash
-    rig.Rotate("attack1", "armF", {{0, 0}, {0.15f, 165}, {0.28f, -75}, {0.45f, -70}, {0.6f, 0}});
-    rig.Rotate("attack1", "sword", {{0, 0}, {0.15f, 20}, {0.28f, -10}, {0.6f, 0}});
-    rig.Rotate("attack1", "torso", {{0, 0}, {0.15f, 8}, {0.28f, -12}, {0.6f, 0}});
-    rig.Move("attack1", "hips", {{0, 0, 0}, {0.15f, -0.1f, 0.05f}, {0.28f, 0.35f, -0.1f}, {0.6f, 0, 0}});
-    rig.Rotate("attack1", "legF", {{0, 0}, {0.28f, 25}, {0.6f, 0}});
-    rig.Rotate("attack1", "legB", {{0, 0}, {0.28f, -20}, {0.6f, 0}});
+    rig.Rotate("attack1", "armF", {{0, 0}, {0.1f, 165}, {0.18f, -75}, {0.4f, -70}, {0.6f, 0}});
+    rig.Rotate("attack1", "sword", {{0, 0}, {0.1f, 20}, {0.18f, -10}, {0.6f, 0}});
+    rig.Rotate("attack1", "torso", {{0, 0}, {0.1f, 8}, {0.18f, -12}, {0.6f, 0}});
+    rig.Move("attack1", "hips", {{0, 0, 0}, {0.1f, -0.1f, 0.05f}, {0.18f, 0.35f, -0.1f}, {0.6f, 0, 0}});
+    rig.Rotate("attack1", "legF", {{0, 0}, {0.18f, 25}, {0.6f, 0}});
+    rig.Rotate("attack1", "legB", {{0, 0}, {0.18f, -20}, {0.6f, 0}});
 
     rig.Duration("attack2", 0.6f);  // lunging thrust
     rig.Rotate("attack2", "armF", {{0, 0}, {0.12f, 60}, {0.25f, 95}, {0.45f, 90}, {0.6f, 0}});
@@ -263,11 +269,11 @@ void Animations(Rig& rig) {
     rig.Rotate("attack2", "legB", {{0, 0}, {0.25f, -35}, {0.6f, 0}});
 
     rig.Duration("attack3", 0.6f);  // wide sweep
-    rig.Rotate("attack3", "armF", {{0, 0}, {0.14f, 120}, {0.3f, 10}, {0.42f, -40}, {0.6f, 0}});
-    rig.Rotate("attack3", "sword", {{0, 0}, {0.14f, 60}, {0.3f, -40}, {0.6f, 0}});
-    rig.Scale("attack3", "torso", {{0, 1, 1}, {0.14f, 0.9f, 1}, {0.3f, 1.05f, 1}, {0.6f, 1, 1}});
-    rig.Move("attack3", "hips", {{0, 0, 0}, {0.14f, -0.1f, 0}, {0.3f, 0.25f, -0.08f}, {0.6f, 0, 0}});
-    rig.Rotate("attack3", "hair", {{0, 0}, {0.3f, -12}, {0.6f, 0}});
+    rig.Rotate("attack3", "armF", {{0, 0}, {0.08f, 120}, {0.18f, 10}, {0.3f, -40}, {0.6f, 0}});
+    rig.Rotate("attack3", "sword", {{0, 0}, {0.08f, 60}, {0.18f, -40}, {0.6f, 0}});
+    rig.Scale("attack3", "torso", {{0, 1, 1}, {0.08f, 0.9f, 1}, {0.18f, 1.05f, 1}, {0.6f, 1, 1}});
+    rig.Move("attack3", "hips", {{0, 0, 0}, {0.08f, -0.1f, 0}, {0.18f, 0.25f, -0.08f}, {0.6f, 0, 0}});
+    rig.Rotate("attack3", "hair", {{0, 0}, {0.18f, -12}, {0.6f, 0}});
 
     rig.Duration("hit", 0.4f);
     rig.Move("hit", "hips", {{0, 0, 0}, {0.08f, -0.25f, 0}, {0.4f, 0, 0}});

@@ -16,7 +16,7 @@ void Hover(Rig& rig, const std::string& bone, float amplitude) {
     rig.Move("Idle", bone, {{0, 0, 0}, {0.6f, 0, amplitude}, {1.2f, 0, 0}});
     rig.Move("Walk", bone, {{0, 0, 0}, {0.3f, 0, amplitude}, {0.6f, 0, 0}});
     rig.Scale("Idle", "shadow", {{0, 1, 1}, {0.6f, 0.85f, 0.85f}, {1.2f, 1, 1}});
-    rig.Move("Attack", bone, {{0, 0, 0}, {0.32f, -0.35f, 0.3f}, {0.46f, 0.8f, -0.25f}, {0.7f, 0.8f, -0.25f}, {1.0f, 0, 0}});
+    rig.Move("Attack", bone, {{0, 0, 0}, {0.2f, -0.35f, 0.3f}, {0.31f, 0.8f, -0.25f}, {0.7f, 0.8f, -0.25f}, {1.0f, 0, 0}});
 }
 
 void Flap(Rig& rig, const std::string& anim, const std::string& bone, float seconds, int beats, float up, float down) {
@@ -83,7 +83,7 @@ void BuildFlyer(Rig& rig, const MonsterStyle& style) {
     Flap(rig, "Walk", "wingF", 0.6f, static_cast<int>(0.6f / beat / 2) * 2, 35, -25);
     Flap(rig, "Walk", "wingB", 0.6f, static_cast<int>(0.6f / beat / 2) * 2, 40, -20);
     Flap(rig, "Attack", "wingF", 1.0f, 6, 45, -35);
-    rig.Rotate("Attack", "body", {{0, 0}, {0.32f, 15}, {0.46f, -20}, {0.8f, 0}});
+    rig.Rotate("Attack", "body", {{0, 0}, {0.2f, 15}, {0.31f, -20}, {0.8f, 0}});
     rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.9f, 1, 1}, {0.95f, 1, 0.1f}, {1.0f, 1, 1}});
     FallDeath(rig, 1.0f);
 }
@@ -110,11 +110,11 @@ void BuildEye(Rig& rig, const MonsterStyle&) {
         const std::string name = "tentacle" + std::to_string(i);
         rig.Rotate("Idle", name, {{0, 12 * s}, {0.6f, -12 * s}, {1.2f, 12 * s}});
         rig.Rotate("Walk", name, {{0, 20 * s}, {0.3f, -20 * s}, {0.6f, 20 * s}});
-        rig.Rotate("Attack", name, {{0, 0}, {0.32f, 25 * s}, {0.46f, -35}, {1.0f, 0}});
+        rig.Rotate("Attack", name, {{0, 0}, {0.2f, 25 * s}, {0.31f, -35}, {1.0f, 0}});
     }
     rig.Move("Idle", "iris", {{0, 0, 0}, {0.3f, 0.1f, 0.05f}, {0.7f, -0.1f, -0.03f}, {1.2f, 0, 0}});
     rig.Move("Idle", "lid", {{0, 0, 0}, {1.0f, 0, 0}, {1.06f, 0, -0.55f}, {1.12f, 0, 0}});
-    rig.Scale("Attack", "iris", {{0, 1, 1}, {0.32f, 0.7f, 0.7f}, {0.46f, 1.25f, 1.25f}, {0.8f, 1, 1}});
+    rig.Scale("Attack", "iris", {{0, 1, 1}, {0.2f, 0.7f, 0.7f}, {0.31f, 1.25f, 1.25f}, {0.8f, 1, 1}});
     FallDeath(rig, 0.9f);
     rig.Move("Dead", "lid", {{0, 0, 0}, {0.3f, 0, -0.55f}});
 }
@@ -141,8 +141,8 @@ void BuildBook(Rig& rig, const MonsterStyle&) {
     rig.Rotate("Idle", "page", {{0, 0}, {0.4f, 10}, {0.8f, 0}, {1.2f, 0}});
     rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.9f, 1, 1}, {0.95f, 1, 0.1f}, {1.0f, 1, 1}});
     rig.Rotate("Walk", "coverF", {{0, 0}, {0.3f, 10}, {0.6f, 0}});
-    rig.Rotate("Attack", "coverF", {{0, 0}, {0.32f, 50}, {0.46f, -5}, {0.6f, 40}, {0.8f, 0}, {1.0f, 0}});
-    rig.Rotate("Attack", "page", {{0, 0}, {0.32f, 40}, {0.46f, 70}, {0.7f, 20}, {1.0f, 0}});
+    rig.Rotate("Attack", "coverF", {{0, 0}, {0.2f, 50}, {0.31f, -5}, {0.6f, 40}, {0.8f, 0}, {1.0f, 0}});
+    rig.Rotate("Attack", "page", {{0, 0}, {0.2f, 40}, {0.31f, 70}, {0.7f, 20}, {1.0f, 0}});
     FallDeath(rig, 0.8f);
     rig.Rotate("Dead", "coverF", {{0, 0}, {0.5f, 70}});
 }
@@ -177,8 +177,8 @@ void BuildGhost(Rig& rig, const MonsterStyle& style) {
     rig.Rotate("Idle", "armB", {{0, 40}, {0.6f, 20}, {1.2f, 40}});
     rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.9f, 1, 1}, {0.95f, 1, 0.1f}, {1.0f, 1, 1}});
     rig.Rotate("Walk", "body", {{0, 8}, {0.3f, 2}, {0.6f, 8}});
-    rig.Rotate("Attack", "armF", {{0, -30}, {0.32f, 120}, {0.46f, -70}, {0.8f, -40}, {1.0f, -30}});
-    rig.Scale("Attack", "body", {{0, 1, 1}, {0.32f, 0.9f, 1.1f}, {0.46f, 1.15f, 0.9f}, {0.8f, 1, 1}});
+    rig.Rotate("Attack", "armF", {{0, -30}, {0.2f, 120}, {0.31f, -70}, {0.8f, -40}, {1.0f, -30}});
+    rig.Scale("Attack", "body", {{0, 1, 1}, {0.2f, 0.9f, 1.1f}, {0.31f, 1.15f, 0.9f}, {0.8f, 1, 1}});
     CommonDeath(rig, -0.2f, 0.8f, 0);
     rig.Scale("Dead", "body", {{0, 1, 1}, {0.6f, 0.5f, 1.6f}});
 }

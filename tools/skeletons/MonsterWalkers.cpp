@@ -18,7 +18,7 @@ void Durations(Rig& rig) {
 
 // A lunge toward the heroine: wind up back, strike forward, return.
 void Lunge(Rig& rig, const std::string& bone, float back, float forward) {
-    rig.Move("Attack", bone, {{0, 0, 0}, {0.32f, -back, 0}, {0.46f, forward, 0}, {0.7f, forward, 0}, {1.0f, 0, 0}});
+    rig.Move("Attack", bone, {{0, 0, 0}, {0.2f, -back, 0}, {0.31f, forward, 0}, {0.55f, forward, 0}, {1.0f, 0, 0}});
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ void BuildSlime(Rig& rig, const MonsterStyle& style) {
     rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.9f, 1, 1}, {0.95f, 1, 0.1f}, {1.0f, 1, 1}});
     rig.Move("Walk", "body", {{0, 0, 0}, {0.3f, 0, 0.35f}, {0.6f, 0, 0}});
     rig.Scale("Walk", "body", {{0, 1.12f, 0.88f}, {0.15f, 0.92f, 1.1f}, {0.3f, 1, 1}, {0.5f, 1.0f, 1.0f}, {0.6f, 1.12f, 0.88f}});
-    rig.Scale("Attack", "body", {{0, 1, 1}, {0.32f, 1.2f, 0.8f}, {0.46f, 0.85f, 1.2f}, {0.7f, 1, 1}});
+    rig.Scale("Attack", "body", {{0, 1, 1}, {0.2f, 1.2f, 0.8f}, {0.31f, 0.85f, 1.2f}, {0.7f, 1, 1}});
     Lunge(rig, "body", 0.3f, 0.9f);
-    rig.Rotate("Attack", "face", {{0, 0}, {0.46f, -10}, {0.8f, 0}});
+    rig.Rotate("Attack", "face", {{0, 0}, {0.31f, -10}, {0.8f, 0}});
     rig.Scale("Dead", "body", {{0, 1, 1}, {0.25f, 1.25f, 0.75f}, {0.7f, 1.5f, 0.15f}});
     rig.Duration("Dead", 0.9f);
     rig.FadeAll("Dead", 0.4f, 0.9f);
@@ -127,9 +127,9 @@ void BuildBeast(Rig& rig, const MonsterStyle& style) {
     rig.Move("Walk", "body", {{0, 0, 0}, {0.15f, 0, 0.1f}, {0.3f, 0, 0}, {0.45f, 0, 0.1f}, {0.6f, 0, 0}});
     rig.Rotate("Walk", "tail", {{0, 10}, {0.3f, -10}, {0.6f, 10}});
     Lunge(rig, "body", 0.35f, 0.75f);
-    rig.Rotate("Attack", "body", {{0, 0}, {0.32f, 6}, {0.46f, -8}, {1, 0}});
-    rig.Rotate("Attack", "head", {{0, 0}, {0.32f, 12}, {0.46f, -18}, {0.8f, 0}});
-    rig.Rotate("Attack", "legFN", {{0, 0}, {0.32f, -20}, {0.46f, 35}, {0.8f, 0}});
+    rig.Rotate("Attack", "body", {{0, 0}, {0.2f, 6}, {0.31f, -8}, {1, 0}});
+    rig.Rotate("Attack", "head", {{0, 0}, {0.2f, 12}, {0.31f, -18}, {0.8f, 0}});
+    rig.Rotate("Attack", "legFN", {{0, 0}, {0.2f, -20}, {0.31f, 35}, {0.8f, 0}});
     CommonDeath(rig, -0.8f, 0, 30);
 }
 
@@ -217,8 +217,8 @@ void BuildBiped(Rig& rig, const MonsterStyle& style) {
     rig.Rotate("Walk", "armF", {{0, -20}, {0.3f, 20}, {0.6f, -20}});
     rig.Rotate("Walk", "armB", {{0, 20}, {0.3f, -20}, {0.6f, 20}});
     rig.Move("Walk", "hips", {{0, 0, 0}, {0.15f, 0, 0.06f}, {0.3f, 0, 0}, {0.45f, 0, 0.06f}, {0.6f, 0, 0}});
-    rig.Rotate("Attack", "armF", {{0, 0}, {0.32f, 160}, {0.46f, -55}, {0.75f, -55}, {1.0f, 0}});
-    rig.Rotate("Attack", "torso", {{0, 0}, {0.32f, 10}, {0.46f, -14}, {0.75f, -10}, {1.0f, 0}});
+    rig.Rotate("Attack", "armF", {{0, 0}, {0.2f, 160}, {0.31f, -55}, {0.75f, -55}, {1.0f, 0}});
+    rig.Rotate("Attack", "torso", {{0, 0}, {0.2f, 10}, {0.31f, -14}, {0.75f, -10}, {1.0f, 0}});
     Lunge(rig, "hips", 0.15f, 0.35f);
     CommonDeath(rig, -0.7f, 0, 75);
 }
@@ -250,8 +250,8 @@ void BuildMushroom(Rig& rig, const MonsterStyle& style) {
     rig.Rotate("Walk", "cap", {{0, 4}, {0.3f, -4}, {0.6f, 4}});
     rig.Move("Walk", "footF", {{0, 0, 0}, {0.15f, 0.15f, 0.15f}, {0.3f, 0, 0}, {0.6f, 0, 0}});
     rig.Move("Walk", "footB", {{0, 0, 0}, {0.3f, 0, 0}, {0.45f, 0.15f, 0.15f}, {0.6f, 0, 0}});
-    rig.Scale("Attack", "stem", {{0, 1, 1}, {0.32f, 1.15f, 0.8f}, {0.46f, 0.9f, 1.15f}, {0.7f, 1, 1}});
-    rig.Rotate("Attack", "cap", {{0, 0}, {0.32f, 12}, {0.46f, -25}, {0.75f, -10}, {1.0f, 0}});
+    rig.Scale("Attack", "stem", {{0, 1, 1}, {0.2f, 1.15f, 0.8f}, {0.31f, 0.9f, 1.15f}, {0.7f, 1, 1}});
+    rig.Rotate("Attack", "cap", {{0, 0}, {0.2f, 12}, {0.31f, -25}, {0.75f, -10}, {1.0f, 0}});
     Lunge(rig, "stem", 0.25f, 0.6f);
     rig.Rotate("Dead", "cap", {{0, 0}, {0.5f, 35}});
     CommonDeath(rig, -0.5f, 0, 20);
@@ -284,9 +284,9 @@ void BuildPlant(Rig& rig, const MonsterStyle& style) {
     rig.Move("Walk", "stem", {{0, 0, 0}, {0.15f, 0, 0.12f}, {0.3f, 0, 0}, {0.45f, 0, 0.12f}, {0.6f, 0, 0}});
     rig.Rotate("Walk", "stem", {{0, -5}, {0.3f, 5}, {0.6f, -5}});
     rig.Rotate("Walk", "leafF", {{0, -10}, {0.3f, 20}, {0.6f, -10}});
-    rig.Rotate("Attack", "stem", {{0, 0}, {0.32f, 20}, {0.46f, -30}, {0.75f, -25}, {1.0f, 0}});
-    rig.Scale("Attack", "head", {{0, 1, 1}, {0.46f, 1.2f, 1.2f}, {0.8f, 1, 1}});
-    rig.Rotate("Attack", "leafF", {{0, 0}, {0.32f, 40}, {0.46f, -40}, {1.0f, 0}});
+    rig.Rotate("Attack", "stem", {{0, 0}, {0.2f, 20}, {0.31f, -30}, {0.75f, -25}, {1.0f, 0}});
+    rig.Scale("Attack", "head", {{0, 1, 1}, {0.31f, 1.2f, 1.2f}, {0.8f, 1, 1}});
+    rig.Rotate("Attack", "leafF", {{0, 0}, {0.2f, 40}, {0.31f, -40}, {1.0f, 0}});
     rig.Rotate("Dead", "stem", {{0, 0}, {0.6f, 60}});
     CommonDeath(rig, -0.3f, 0, 10);
 }
@@ -320,7 +320,7 @@ void BuildSnail(Rig& rig, const MonsterStyle&) {
     rig.Move("Walk", "head", {{0, 0, 0}, {0.3f, 0.15f, -0.03f}, {0.6f, 0, 0}});
     rig.Rotate("Walk", "stalkF", {{0, -8}, {0.3f, 8}, {0.6f, -8}});
     Lunge(rig, "head", 0.2f, 0.5f);
-    rig.Rotate("Attack", "shell", {{0, 0}, {0.32f, 10}, {0.46f, -12}, {0.8f, 0}});
+    rig.Rotate("Attack", "shell", {{0, 0}, {0.2f, 10}, {0.31f, -12}, {0.8f, 0}});
     rig.Scale("Dead", "head", {{0, 1, 1}, {0.4f, 0.2f, 0.2f}});
     rig.Move("Dead", "head", {{0, 0, 0}, {0.4f, -0.6f, 0.2f}});
     CommonDeath(rig, -0.3f, 0, 0);
@@ -373,9 +373,9 @@ void BuildCrab(Rig& rig, const MonsterStyle& style) {
         rig.Rotate("Walk", "legB" + std::to_string(i), {{0, -30 + 10.0f * i - phase}, {0.3f, -30 + 10.0f * i + phase}, {0.6f, -30 + 10.0f * i - phase}});
     }
     rig.Move("Walk", "body", {{0, 0, 0}, {0.15f, 0, 0.06f}, {0.3f, 0, 0}, {0.45f, 0, 0.06f}, {0.6f, 0, 0}});
-    rig.Rotate("Attack", "clawF", {{0, -10}, {0.32f, 45}, {0.46f, -35}, {0.75f, -20}, {1.0f, -10}});
+    rig.Rotate("Attack", "clawF", {{0, -10}, {0.2f, 45}, {0.31f, -35}, {0.75f, -20}, {1.0f, -10}});
     Lunge(rig, "body", 0.25f, 0.55f);
-    rig.Rotate("Attack", "body", {{0, 0}, {0.32f, 6}, {0.46f, -6}, {1, 0}});
+    rig.Rotate("Attack", "body", {{0, 0}, {0.2f, 6}, {0.31f, -6}, {1, 0}});
     CommonDeath(rig, -0.5f, 0, 180);
     rig.Move("Dead", "root", {{0, 0, 0}, {0.25f, -0.3f, 1.2f}, {0.55f, -0.5f, 1.4f}});
 }

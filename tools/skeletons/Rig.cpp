@@ -207,6 +207,17 @@ void Rig::Scale(const std::string& anim, const std::string& bone, std::vector<st
     Channel(anim, "bones", bone, "scale") = Keys(keys, curve);
 }
 
+void Rig::Tint(const std::string& anim, const std::string& slot, std::vector<std::vector<float>> keys,
+               const std::string& curve) {
+    json out = json::array();
+    for (const auto& key : keys) {
+        json k = json::array({Round3(key.at(0)), Hex({key.at(1), key.at(2), key.at(3), key.at(4)})});
+        if (curve != "linear") k.push_back(curve);
+        out.push_back(std::move(k));
+    }
+    Channel(anim, "slots", slot, "color") = std::move(out);
+}
+
 void Rig::FadeAll(const std::string& anim, float from, float to) {
     for (const std::string& slot : m_slotOrder) {
         Channel(anim, "slots", slot, "color") = json::array({json::array({Round3(from), "#ffffffff"}),

@@ -54,6 +54,9 @@ public:
               const std::string& curve = "ease");
     void Scale(const std::string& anim, const std::string& bone, std::vector<std::vector<float>> keys,
                const std::string& curve = "ease");
+    // A slot's tint over time: [time, r, g, b, a].
+    void Tint(const std::string& anim, const std::string& slot, std::vector<std::vector<float>> keys,
+              const std::string& curve = "ease");
     // Every slot fades from opaque at `from` to transparent at `to`.
     void FadeAll(const std::string& anim, float from, float to);
     void Duration(const std::string& anim, float seconds) { m_durations[anim] = seconds; }

@@ -171,10 +171,11 @@ Buffer Effect(float seconds, const std::function<void(Buffer&)>& draw) {
     return out;
 }
 
-bool WriteWav(const std::filesystem::path& file, Buffer samples) {
+// Every file is brought to the same peak, so music and effects sit evenly in the mix.
+bool WriteWav(const std::filesystem::path& file, const Buffer& samples, float targetPeak) {
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
-    const float gain = peak > 0.89f ? 0.89f / peak : 1.0f;
+    const float gain = peak > 0 ? targetPeak / peak : 1.0f;
     std::vector<int16_t> pcm;
     pcm.reserve(samples.size());
     for (float s : samples) pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(s * gain, -1.0f, 1.0f) * 32767)));
@@ -288,8 +289,10 @@ int main(int argc, char** argv) {
     }));
 
     int failures = 0;
+    constexpr float kMusicPeak = 0.7f, kEffectPeak = 0.85f;
     for (const auto& [name, samples] : sounds) {
-        if (!WriteWav(folder / (name + ".wav"), samples)) ++failures;
+        const float peak = name.starts_with("music_") ? kMusicPeak : kEffectPeak;
+        if (!WriteWav(folder / (name + ".wav"), samples, peak)) ++failures;
     }
     if (failures) std::fprintf(stderr, "synth: %d files could not be written\n", failures);
     return failures ? 1 : 0;

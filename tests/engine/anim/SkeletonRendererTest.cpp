@@ -1,9 +1,13 @@
 #include "../EngineFixture.hpp"
 
 #include "engine/anim/SkeletonRenderer.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RenderBackend.hpp"
 #include "engine/render/Renderer.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 using engine::SkeletonRenderer;
@@ -87,4 +91,38 @@ TEST_F(SkeletonRendererTest, DrawsMirroredAtItsObjectIntoTheFrame) {
     ASSERT_FALSE(engine::DrawList::Current().Commands().empty());
     EXPECT_EQ(engine::DrawList::Current().Commands().back().SortingOrder, 7);
     EXPECT_EQ(engine::DrawList::Current().Vertices().size(), view.LastTriangles().size());
+}
+
+TEST(SkeletonRendererScreen, SlimeIsPaintedWhereItStandsAndNowhereElse) {
+    engine::Engine game;
+    auto& renderer = static_cast<engine::Renderer&>(
+        game.AddSystem(std::make_unique<engine::Renderer>(engine::RenderBackend::CreateHeadless(216, 384))));
+    renderer.SetDrawEveryFrame(true);
+    auto& slime = engine::GameObject::Create("slime").AddComponent<SkeletonRenderer>();
+    ASSERT_TRUE(slime.SetSkeleton("monster00_small_Slime", "V1"));  // a green slime
+    slime.GetTransform().SetPosition({5, -3, 0});
+
+    game.Step();
+
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    const engine::CameraView view = engine::Camera::MainView();
+    for (const auto& v : slime.LastTriangles()) {
+        const engine::Vec2 p = view.WorldToPixel(v.Position, 216, 384);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const auto& frame = renderer.Backend().Frame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const uint32_t pixel = frame.Pixels()[y * frame.Width() + x];
+            const auto* rgba = reinterpret_cast<const uint8_t*>(&pixel);
+            const bool green = rgba[1] > rgba[0] + 40 && rgba[1] > rgba[2] + 20;
+            if (!green) continue;
+            const bool within = x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1;
+            ++(within ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 20) << "the slime's body shows in its place";
+    EXPECT_EQ(outside, 0) << "and nowhere else";
 }

@@ -73,3 +73,18 @@ TEST_F(AudioSourceTest, HidingTheSourceStopsItsMusic) {
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_TRUE(Audio().Sounding().empty());
 }
+
+TEST_F(AudioSourceTest, MovingTheVolumeReachesWhatSoundsNow) {
+    auto& music = Spawn<AudioSource>("music");
+    music.SetLoop(true);
+    music.SetClip("music_main3");
+    music.Play();
+    auto& effects = Spawn<AudioSource>("effects");
+    effects.PlayOneShot("gotcha1", 0.5f);
+
+    music.SetVolume(0.2f);
+    effects.SetVolume(0.6f);
+
+    EXPECT_FLOAT_EQ(Audio().VolumeOf(Audio().Played()[0].Voice), 0.2f);
+    EXPECT_FLOAT_EQ(Audio().VolumeOf(Audio().Played()[1].Voice), 0.3f) << "a one-shot keeps its own scale";
+}
