@@ -47,11 +47,11 @@ void Body(Rig& rig) {
     rig.Bone("wings", "torso", -0.25f, 1.0f);
     rig.Bone("wingB", "wings", -0.05f, 0.05f, 12);
     rig.Bone("wingF", "wings", 0.05f, 0, -4);
-    rig.Bone("head", "torso", 0.05f, 1.3f);
+    rig.Bone("head", "torso", 0.05f, 1.25f, 0, 1.15f);  // chibi: a big head
     rig.Bone("hair", "head", -0.1f, 0.55f);
     rig.Bone("eyes", "head", 0.22f, 0.45f);
-    rig.Bone("armB", "torso", -0.3f, 1.1f, -8);
-    rig.Bone("armF", "torso", 0.32f, 1.1f, 8);
+    rig.Bone("armB", "torso", -0.3f, 0.98f, -8);
+    rig.Bone("armF", "torso", 0.34f, 0.98f, 8);
     rig.Bone("hand", "armF", 0, -0.92f);
     rig.Bone("sword", "hand", 0, 0, -65);
 
@@ -114,7 +114,7 @@ void CostumeSkin(Rig& rig, int index) {
                                           0.82f, -0.05f, 0.7f, 0.18f, 0.52f, 0.06f, 0.4f, 0.26f, 0.22f, 0.04f, 0.08f, 0.25f,
                                           -0.15f, 0.05f, -0.3f, 0.3f, -0.55f, -0.1f, -0.65f, -0.6f}),
                   Shade(c.Hair, 1.1f), c.Hair);
-    rig.SkinShape(skin, "body", RoundRect(0.02f, 0.55f, 0.7f, 1.1f, 0.22f), c.Dress, Shade(c.Dress, 0.85f));
+    rig.SkinShape(skin, "body", RoundRect(0.02f, 0.55f, 0.8f, 1.1f, 0.25f), c.Dress, Shade(c.Dress, 0.85f));
     rig.SkinShape(skin, "collar", Polygon({-0.22f, 1.12f, 0.28f, 1.12f, 0.05f, 0.85f}), c.Trim);
     rig.SkinShape(skin, "skirt", Polygon({-0.4f, 0.35f, 0.42f, 0.35f, 0.85f, -0.55f, 0.45f, -0.68f, 0, -0.62f, -0.45f, -0.68f, -0.85f, -0.55f}),
                   c.Dress, Shade(c.Trim, 0.95f));
