@@ -2,8 +2,8 @@
 // SkeletonData: one skeleton data set as loaded from assets/skeletons/<name>.json: bones, slots in
 // drawing order, skins of coloured shapes and animations by name. Immutable once loaded; many
 // skeletons share one. Posing and drawing live in Skeleton, playback in AnimationState.
+#include "engine/Math.hpp"
 #include "engine/anim/Skin.hpp"
-#include "engine/render/DrawList.hpp"  // for: Vec2, Color
 
 #include <string>
 #include <string_view>

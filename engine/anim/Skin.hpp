@@ -2,7 +2,7 @@
 // Skin: the attachments a skeleton shows, keyed by slot and attachment name. A skin can be combined
 // from part skins (the heroine wears costume, weapon, wing and magic circle parts at once); a later
 // part replaces an earlier one's attachment of the same key.
-#include "engine/render/DrawList.hpp"  // for: Vec2, Color
+#include "engine/Math.hpp"
 
 #include <cstdint>
 #include <map>

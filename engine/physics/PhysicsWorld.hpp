@@ -2,7 +2,7 @@
 // PhysicsWorld: our face of one Box2D world. Each collider is one body with one fixture, known by
 // an id. Contacts that involve a trigger are collected while Box2D runs (its world is locked then)
 // and handed out after the step; nothing of ours is called from inside Box2D.
-#include "engine/render/DrawList.hpp"  // for: Vec2
+#include "engine/Math.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -58,6 +58,16 @@ constexpr std::array<MonsterRow, 31> kMonsters{{
     {"Hamy",          BodyPlan::Beast,    4,  35, 0.55f, 0.95f},
 }};
 
+// Sets beyond the field's 31 that the tower of trials places by a word of their name alone.
+struct TowerRow {
+    const char* Name;
+    MonsterRow Look;
+    float Scale;  // the tower's scale factor for the word
+};
+constexpr TowerRow kTowerOnly[] = {
+    {"tower_Lizard", {"", BodyPlan::Beast, 7, 95, 0.55f, 0.7f}, 2},
+};
+
 // How the field places a set by its name: skeleton lift a, scale b, bar lift c (world units). The
 // art is drawn so that its head reaches the bars.
 struct Placement { const char* Text; float A, B, C; };
@@ -111,6 +121,13 @@ int main(int argc, char** argv) {
         const float rootScale = style.Height / tools::parts::kNatural;
         const float outline = kOutlineWorld / (rootScale * kGameScale * place.B);
         if (!Write(folder / (std::string(name) + ".json"), tools::BuildMonster(name, style, outline))) ++failures;
+    }
+    for (const TowerRow& row : kTowerOnly) {
+        constexpr float kTowerWorldHeight = 2.4f;  // drawn about as tall as the field's middling monsters
+        const float height = kTowerWorldHeight / (kGameScale * row.Scale);
+        MonsterStyle style{row.Look.Plan, row.Look.Variant, row.Look.Hue, row.Look.Saturation, row.Look.Value, height};
+        const float outline = kOutlineWorld / (height / tools::parts::kNatural * kGameScale * row.Scale);
+        if (!Write(folder / (std::string(row.Name) + ".json"), tools::BuildMonster(row.Name, style, outline))) ++failures;
     }
     if (!Write(folder / "heroine.json", tools::BuildHeroine())) ++failures;
     if (failures) std::fprintf(stderr, "skeletons: %d files could not be written\n", failures);

@@ -67,11 +67,11 @@ void BuildSlime(Rig& rig, const MonsterStyle& style) {
     rig.FadeAll("Dead", 0.4f, 0.9f);
 }
 
-// Variant: 0 wolf, 1 boar, 2 ox, 3 rabbit, 4 hamster, 5 hedgehog, 6 mole
+// Variant: 0 wolf, 1 boar, 2 ox, 3 rabbit, 4 hamster, 5 hedgehog, 6 mole, 7 lizard
 void BuildBeast(Rig& rig, const MonsterStyle& style) {
     const int v = style.Variant;
     const bool tall = v == 3 || v == 4;  // chubby upright little ones
-    const float legLen = v == 2 ? 0.8f : (tall || v == 5 || v == 6 ? 0.4f : 0.7f);
+    const float legLen = v == 2 ? 0.8f : (tall || v >= 5 ? 0.4f : 0.7f);
     const float bodyY = legLen + (tall ? 0.75f : 0.45f);
     rig.Bone("body", "root", 0, bodyY);
     rig.Bone("head", "body", tall ? 0.55f : 1.05f, tall ? 0.75f : 0.35f);
@@ -82,13 +82,15 @@ void BuildBeast(Rig& rig, const MonsterStyle& style) {
     rig.Bone("legFN", "body", 0.85f, -0.38f);
     Shadow(rig, 1.5f);
     if (v == 0) rig.Part("tail", "tail", Ellipse(-0.35f, 0.2f, 0.55f, 0.22f, 25), "main", "dark");
+    else if (v == 7) rig.Part("tail", "tail", Polygon({0.1f, 0.2f, -0.6f, 0.15f, -1.5f, -0.2f, -0.6f, -0.15f, 0.1f, -0.2f}), "main", "dark");
     else if (v == 3 || v == 4) rig.Part("tail", "tail", Ellipse(0, 0, 0.25f, 0.25f), "belly");
     else rig.Part("tail", "tail", Polygon({0, 0.05f, -0.55f, 0.3f, -0.5f, 0.18f, 0, -0.05f}), "dark");
     const float legW = v == 2 ? 0.42f : 0.34f;
     rig.Part("legBF", "legBF", Limb(legLen, legW, legW * 0.85f), "dark");
     rig.Part("legFF", "legFF", Limb(legLen, legW, legW * 0.85f), "dark");
+    if (v == 7) rig.Part("frill", "body", parts::Spikes(-0.1f, 0.1f, 0.45f, 0.75f, 7, 40, 160), "accent");
     if (v == 5) rig.Part("spines", "body", parts::Spikes(-0.1f, 0.05f, 0.9f, 1.35f, 11, 20, 200), "dark");
-    const float bodyW = tall ? 0.9f : (v == 2 ? 1.35f : 1.2f), bodyH = tall ? 1.0f : 0.68f;
+    const float bodyW = tall ? 0.9f : (v == 2 ? 1.35f : 1.2f), bodyH = tall ? 1.0f : (v == 7 ? 0.5f : 0.68f);
     rig.Part("body", "body", Ellipse(0, 0, bodyW, bodyH), "light", "main");
     rig.Part("belly", "body", Ellipse(tall ? 0.25f : 0.1f, tall ? -0.2f : -0.3f, bodyW * 0.6f, bodyH * 0.45f), "belly", "", false);
     rig.Part("legBN", "legBN", Limb(legLen, legW, legW * 0.9f), "main");
@@ -104,7 +106,7 @@ void BuildBeast(Rig& rig, const MonsterStyle& style) {
         rig.Part("hornB", "head", Polygon({-0.3f, 0.3f, -0.05f, 0.4f, -0.5f, 0.95f, -0.55f, 0.6f}), "horn");
         rig.Part("hornF", "head", Polygon({0.05f, 0.35f, 0.3f, 0.38f, 0.15f, 1.0f, -0.05f, 0.75f}), "horn");
     }
-    const bool longSnout = v == 0 || v == 1 || v == 2 || v == 6;
+    const bool longSnout = v == 0 || v == 1 || v == 2 || v == 6 || v == 7;
     rig.Part("snout", "head", Ellipse(longSnout ? 0.5f : 0.4f, -0.12f, longSnout ? 0.36f : 0.22f, 0.26f), "belly");
     rig.Part("nose", "head", Ellipse(longSnout ? 0.82f : 0.58f, -0.04f, 0.11f, 0.08f), v == 1 ? "dark" : "pupil", "", false);
     if (v == 1) {

@@ -29,9 +29,12 @@ std::string MonsterSetName(int index) {
 }  // namespace
 
 TEST(SkeletonLibrary, EveryMonsterSetHasItsSkinsAndAnimations) {
+    std::vector<std::string> names{"tower_Lizard"};  // the tower's extra set, placed by its word
     for (int index = 0; index <= 30; ++index) {
-        const std::string name = MonsterSetName(index);
-        ASSERT_FALSE(name.empty()) << "no data set for monster " << index;
+        names.push_back(MonsterSetName(index));
+        ASSERT_FALSE(names.back().empty()) << "no data set for monster " << index;
+    }
+    for (const std::string& name : names) {
         auto data = SkeletonLibrary::Find(name);
         ASSERT_TRUE(data) << name;
 
