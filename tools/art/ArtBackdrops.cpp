@@ -100,10 +100,13 @@ void NearShapes(Painter& p, const Scheme& s, int set) {
                     p.Circle({cx - size * 0.12f, ground - size}, size * 0.25f, Solid(Shade(c, 1.18f)));
                     break;
                 case 2:  // rocks
-                    p.Polygon({{cx - size * 0.6f, ground + 8}, {cx - size * 0.35f, ground - size * 0.55f},
-                               {cx + size * 0.1f, ground - size * 0.7f}, {cx + size * 0.55f, ground + 8}},
+                    p.Polygon({{cx - size * 0.6f, ground + 8},
+                               {cx - size * 0.35f, ground - size * 0.55f},
+                               {cx + size * 0.1f, ground - size * 0.7f},
+                               {cx + size * 0.55f, ground + 8}},
                               Solid(c));
-                    p.Polygon({{cx - size * 0.35f, ground - size * 0.55f}, {cx + size * 0.1f, ground - size * 0.7f},
+                    p.Polygon({{cx - size * 0.35f, ground - size * 0.55f},
+                               {cx + size * 0.1f, ground - size * 0.7f},
                                {cx - size * 0.05f, ground - size * 0.3f}},
                               Solid(Shade(c, 1.25f)));
                     break;
@@ -112,10 +115,14 @@ void NearShapes(Painter& p, const Scheme& s, int set) {
                     p.RoundRect(cx - size * 0.26f, ground - size * 1.36f, size * 0.52f, 14, 3, Solid(Shade(c, 1.2f)));
                     break;
                 default:  // crystals
-                    p.Polygon({{cx, ground - size * 1.2f}, {cx + size * 0.22f, ground - size * 0.3f}, {cx, ground + 6},
+                    p.Polygon({{cx, ground - size * 1.2f},
+                               {cx + size * 0.22f, ground - size * 0.3f},
+                               {cx, ground + 6},
                                {cx - size * 0.22f, ground - size * 0.3f}},
                               Solid(c));
-                    p.Polygon({{cx, ground - size * 1.2f}, {cx + size * 0.22f, ground - size * 0.3f}, {cx, ground - size * 0.2f}},
+                    p.Polygon({{cx, ground - size * 1.2f},
+                               {cx + size * 0.22f, ground - size * 0.3f},
+                               {cx, ground - size * 0.2f}},
                               Solid(Shade(c, 1.3f)));
                     break;
             }
