@@ -15,6 +15,7 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 512;
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr int kBands = 7;  // steps of the sky's gradient: flat bands read as painted
+constexpr int kShrink = 2;  // layers are painted at twice their shipped size
 
 struct Scheme {
     const char* SkyTop;
@@ -139,13 +140,13 @@ void DrawSet(const std::string& folder, int set) {
         const P sun{kWidth * 0.72f, kHeight * 0.26f};
         p.Circle(sun, 90, Solid(Hex(s.Light, 0.18f)), 30);
         p.Circle(sun, 48, Solid(Hex(s.Light)));
-        Save(p, folder, prefix + "0");
+        Save(p.Downsampled(kShrink), folder, prefix + "0");
     }
     {  // 1 far range
         Painter p(kWidth, kHeight);
         FillBelow(p, 300, 70, set * 7 + 1, Solid(Mix(Hex(s.Far), Hex(s.SkyBottom), 0.25f)));
         FillBelow(p, 340, 45, set * 7 + 2, Solid(Hex(s.Far)));
-        Save(p, folder, prefix + "1");
+        Save(p.Downsampled(kShrink), folder, prefix + "1");
     }
     {  // 2 clouds
         Painter p(kWidth, kHeight);
@@ -159,17 +160,17 @@ void DrawSet(const std::string& folder, int set) {
                 p.Circle({cx + 12, y - 10}, 34, Solid(c));
             });
         }
-        Save(p, folder, prefix + "2");
+        Save(p.Downsampled(kShrink), folder, prefix + "2");
     }
     {  // 3 hills
         Painter p(kWidth, kHeight);
         FillBelow(p, 380, 30, set * 7 + 3, Banded(Shade(Hex(s.Hill), 1.12f), Shade(Hex(s.Hill), 0.85f), 330, kHeight));
-        Save(p, folder, prefix + "3");
+        Save(p.Downsampled(kShrink), folder, prefix + "3");
     }
     {  // 4 near shapes
         Painter p(kWidth, kHeight);
         NearShapes(p, s, set);
-        Save(p, folder, prefix + "4");
+        Save(p.Downsampled(kShrink), folder, prefix + "4");
     }
     {  // 5 ground
         Painter p(kWidth, kHeight);
@@ -182,7 +183,7 @@ void DrawSet(const std::string& folder, int set) {
                 p.Ellipse({cx, 460 + 24 * std::fmod(i * 0.61f, 1.0f)}, 18, 5, Solid(Shade(g, 0.8f)));
             });
         }
-        Save(p, folder, prefix + "5");
+        Save(p.Downsampled(kShrink), folder, prefix + "5");
     }
 }
 

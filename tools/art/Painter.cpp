@@ -138,6 +138,25 @@ void Painter::Star(P c, float outer, float inner, int points, float rotation, co
     Polygon(pts, paint);
 }
 
+Painter Painter::Downsampled(int factor) const {
+    Painter small(m_width / factor, m_height / factor);
+    const float share = 1.0f / (factor * factor);
+    for (int y = 0; y < small.m_height; ++y)
+        for (int x = 0; x < small.m_width; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < factor; ++j)
+                for (int i = 0; i < factor; ++i) {
+                    const Rgba& p = m_pixels[(y * factor + j) * m_width + x * factor + i];
+                    sum.R += p.R;
+                    sum.G += p.G;
+                    sum.B += p.B;
+                    sum.A += p.A;
+                }
+            small.m_pixels[y * small.m_width + x] = Rgba{sum.R * share, sum.G * share, sum.B * share, sum.A * share};
+        }
+    return small;
+}
+
 bool Painter::SavePng(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return false;
