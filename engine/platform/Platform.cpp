@@ -31,4 +31,9 @@ bool Platform::SaveScreenshot(const std::string& path) {
     return renderer->SaveScreenshot(path);
 }
 
+void Platform::SetResolution(int width, int lines) {
+    (void)width;  // follows from the lines and the screen's shape
+    if (Renderer* renderer = Renderer::Current()) renderer->Backend().SetLines(lines);
+}
+
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     // Writes the current frame (drawn now if it was not); false (logged) without a renderer or
     // when the file cannot be written.
     static bool SaveScreenshot(const std::string& path);
+    // The screen-quality setting: frames are drawn with this many lines (the width follows the
+    // screen's shape; the window scales them up to its size). 0 draws at the screen's own size.
+    static void SetResolution(int width, int lines);
 };
 
 }  // namespace engine

@@ -59,6 +59,10 @@ void Camera::OnDisable() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+Camera::~Camera() {
+    OnDisable();
+}
+
 void Camera::OnDestroy() {
     OnDisable();
 }

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    ~Camera() override;
     [[nodiscard]] static Camera* Main();
     // The view of the main camera (the default view without one).
     [[nodiscard]] static CameraView MainView();

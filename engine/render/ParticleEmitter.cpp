@@ -43,6 +43,10 @@ void ParticleEmitter::OnDisable() {
     m_playing = false;
 }
 
+ParticleEmitter::~ParticleEmitter() {
+    OnDisable();
+}
+
 void ParticleEmitter::OnDestroy() {
     OnDisable();
 }

@@ -17,6 +17,7 @@ namespace engine {
 
 class ParticleEmitter : public Component {
 public:
+    ~ParticleEmitter() override;
     void Play();
     void Stop();  // no new particles; those alive finish
     void Clear();

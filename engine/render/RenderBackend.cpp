@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateHeadless(int pixelWidth, int pixelHeight) {
@@ -31,18 +34,25 @@ RenderBackend::~RenderBackend() {
     if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
 }
 
+void RenderBackend::OutputSize(int& width, int& height) const {
+    width = m_outputWidth;
+    height = m_outputHeight;
+    if (m_renderer != nullptr) SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+}
+
 int RenderBackend::PixelWidth() const {
-    if (m_renderer == nullptr) return m_raster.Width();
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    return w;
+    OutputSize(w, h);
+    if (m_lines <= 0 || m_lines >= h) return w;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * m_lines / h)));
 }
 
 int RenderBackend::PixelHeight() const {
-    if (m_renderer == nullptr) return m_raster.Height();
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    return h;
+    OutputSize(w, h);
+    return m_lines <= 0 || m_lines >= h ? h : m_lines;
 }
 
 void RenderBackend::Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit, Color background) {
@@ -65,6 +75,7 @@ void RenderBackend::Present() {
             Log::Error("window texture: {}", SDL_GetError());
             return;
         }
+        SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(m_texture, nullptr, m_raster.Pixels(), m_raster.Width() * 4);
     SDL_RenderClear(m_renderer);

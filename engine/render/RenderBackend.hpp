@@ -25,9 +25,12 @@ public:
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
 
-    // The target's pixel size: fixed headless, the window's drawable size otherwise.
+    // The size frames are drawn at: the output (the headless size, or the window's drawable size),
+    // or fewer lines of the same shape when SetLines asked for them; the window scales it up.
     [[nodiscard]] int PixelWidth() const;
     [[nodiscard]] int PixelHeight() const;
+    // Lines to draw (0 = as many as the output has).
+    void SetLines(int lines) { m_lines = lines; }
     [[nodiscard]] bool Headless() const { return m_window == nullptr; }
 
     // Clears to the background and draws the list: world through the camera, screen through the fit.
@@ -39,7 +42,8 @@ public:
     [[nodiscard]] const SoftwareRasterizer& Frame() const { return m_raster; }
 
 private:
-    explicit RenderBackend(int width, int height) : m_raster(width, height) {}
+    explicit RenderBackend(int width, int height) : m_raster(width, height), m_outputWidth(width), m_outputHeight(height) {}
+    void OutputSize(int& width, int& height) const;
 
     SoftwareRasterizer m_raster;
     SDL_Window* m_window = nullptr;
@@ -47,6 +51,9 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_textureWidth = 0;
     int m_textureHeight = 0;
+    int m_outputWidth;  // headless
+    int m_outputHeight;
+    int m_lines = 0;
 };
 
 }  // namespace engine

@@ -6,14 +6,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
 namespace {
 
 constexpr float kMipThreshold = 1.5f;  // texels per pixel before the next smaller level is used
+constexpr float kSmoothBelow = 0.75f;  // texels per pixel under which a texture is sampled bilinearly
 constexpr int kMaxLevels = 12;
+constexpr int kMaxThreads = 4;   // the caller and three helpers
+constexpr int kBandsPerThread = 2;
 
 inline uint32_t Div255(uint32_t v) {
     return (v + 1 + (v >> 8)) >> 8;
@@ -27,25 +34,41 @@ inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// Draws texel (tinted) over an opaque destination pixel.
-inline void Blend(uint32_t& dst, uint32_t texel, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, bool plain) {
-    uint32_t a = texel >> 24;
-    uint32_t r = texel & 0xff, g = (texel >> 8) & 0xff, b = (texel >> 16) & 0xff;
-    if (!plain) {
-        a = Div255(a * ta);
-        r = Div255(r * tr);
-        g = Div255(g * tg);
-        b = Div255(b * tb);
-    }
+// Draws texel over an opaque destination pixel; red and blue are blended in one multiply.
+inline void BlendPlain(uint32_t& dst, uint32_t s) {
+    const uint32_t a = s >> 24;
     if (a == 0) return;
     if (a == 255) {
-        dst = Pack(r, g, b, 255);
+        dst = s;
         return;
     }
     const uint32_t d = dst;
     const uint32_t inv = 255 - a;
-    const uint32_t dr = d & 0xff, dg = (d >> 8) & 0xff, db = (d >> 16) & 0xff;
-    dst = Pack(Div255(r * a + dr * inv), Div255(g * a + dg * inv), Div255(b * a + db * inv), 255);
+    uint32_t rb = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * inv;
+    uint32_t g = ((s >> 8) & 0xffu) * a + ((d >> 8) & 0xffu) * inv;
+    rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    g = ((g + 0x80u + (g >> 8)) >> 8) & 0xffu;
+    dst = rb | (g << 8) | 0xff000000u;
+}
+
+// Draws texel, tinted, over an opaque destination pixel.
+inline void Blend(uint32_t& dst, uint32_t texel, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, bool plain) {
+    if (plain) return BlendPlain(dst, texel);
+    const uint32_t a = Div255((texel >> 24) * ta);
+    if (a == 0) return;
+    BlendPlain(dst, Pack(Div255((texel & 0xff) * tr), Div255(((texel >> 8) & 0xff) * tg),
+                         Div255(((texel >> 16) & 0xff) * tb), a));
+}
+
+void FindSpans(SoftwareRasterizer::Level& level) {
+    level.Rows.assign(level.Height, {});
+    for (int y = 0; y < level.Height; ++y) {
+        const uint32_t* row = &level.Texels[static_cast<size_t>(y) * level.Width];
+        int first = 0, last = level.Width;
+        while (first < last && (row[first] >> 24) == 0) ++first;
+        while (last > first && (row[last - 1] >> 24) == 0) --last;
+        level.Rows[y] = {first, last};
+    }
 }
 
 SoftwareRasterizer::Level HalfOf(const SoftwareRasterizer::Level& src) {
@@ -73,6 +96,26 @@ SoftwareRasterizer::Level HalfOf(const SoftwareRasterizer::Level& src) {
     return half;
 }
 
+// A bilinear sample at texel coordinates (x, y), premultiplied, channels 0..1.
+void SampleSmooth(const SoftwareRasterizer::Level& level, float x, float y, float (&out)[4]) {
+    x -= 0.5f;
+    y -= 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - x0, fy = y - y0;
+    out[0] = out[1] = out[2] = out[3] = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int tx = std::clamp(x0 + (k & 1), 0, level.Width - 1);
+        const int ty = std::clamp(y0 + (k >> 1), 0, level.Height - 1);
+        const float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+        const uint32_t t = level.Texels[static_cast<size_t>(ty) * level.Width + tx];
+        const float a = (t >> 24) / 255.0f * w;
+        out[0] += (t & 0xff) / 255.0f * a;
+        out[1] += ((t >> 8) & 0xff) / 255.0f * a;
+        out[2] += ((t >> 16) & 0xff) / 255.0f * a;
+        out[3] += a;
+    }
+}
+
 int PickLevel(const std::vector<SoftwareRasterizer::Level>& levels, float texelsPerPixel) {
     int level = 0;
     while (texelsPerPixel > kMipThreshold && level + 1 < static_cast<int>(levels.size())) {
@@ -83,6 +126,82 @@ int PickLevel(const std::vector<SoftwareRasterizer::Level>& levels, float texels
 }
 
 }  // namespace
+
+// A few helper threads that take band tasks while the caller takes its share.
+class SoftwareRasterizer::Workers {
+public:
+    explicit Workers(int helpers) {
+        for (int i = 0; i < helpers; ++i) m_threads.emplace_back([this] { Loop(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads) t.join();
+    }
+    [[nodiscard]] int Threads() const { return static_cast<int>(m_threads.size()) + 1; }
+
+    // Runs task(0) .. task(count - 1) and returns when all are done.
+    void Run(int count, const std::function<void(int)>& task) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_task = &task;
+            m_count = count;
+            m_next = 0;
+            m_pending = count;
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        Work();
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_pending == 0; });
+        m_task = nullptr;
+    }
+
+private:
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+                if (m_stop) return;
+                seen = m_generation;
+            }
+            Work();
+        }
+    }
+    void Work() {
+        for (;;) {
+            int index = 0;
+            const std::function<void(int)>* task = nullptr;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_next >= m_count) return;
+                index = m_next++;
+                task = m_task;
+            }
+            (*task)(index);
+            std::lock_guard lock(m_mutex);
+            if (--m_pending == 0) m_done.notify_all();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int)>* m_task = nullptr;
+    int m_count = 0;
+    int m_next = 0;
+    int m_pending = 0;
+    uint64_t m_generation = 0;
+    bool m_stop = false;
+};
+
+SoftwareRasterizer::~SoftwareRasterizer() = default;
 
 SoftwareRasterizer::SoftwareRasterizer(int width, int height) {
     Resize(width, height);
@@ -122,43 +241,71 @@ const SoftwareRasterizer::Mips* SoftwareRasterizer::MipsFor(TextureId id) {
     while (static_cast<int>(mips.Levels.size()) < kMaxLevels &&
            (mips.Levels.back().Width > 1 || mips.Levels.back().Height > 1))
         mips.Levels.push_back(HalfOf(mips.Levels.back()));
+    for (Level& level : mips.Levels) FindSpans(level);
     return &mips;
 }
 
 void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit) {
-    const Clip screen{0, 0, m_width, m_height};
+    // First, on this thread: textures, pixel positions and bounds of every command.
     const std::vector<Vertex>& vertices = list.Vertices();
+    m_transformed.clear();
+    m_jobs.clear();
     for (const DrawCommand* command : list.Sorted()) {
-        const std::vector<Level>* levels = nullptr;
-        if (command->Texture != 0) {
-            const Mips* mips = MipsFor(command->Texture);
-            if (!mips->Present) continue;  // a missing sprite draws nothing
-            levels = &mips->Levels;
-        }
-        Clip clip = screen;
+        Job job;
+        if (command->Texture != 0 && !MipsFor(command->Texture)->Present) continue;  // a missing sprite draws nothing
+        job.Texture = command->Texture;
+        Clip clip{0, 0, m_width, m_height};
         if (command->Clipped) {
             const Vec2 a = fit.CanvasToPixel({command->Clip.x, command->Clip.y});
             const Vec2 b = fit.CanvasToPixel({command->Clip.x + command->Clip.w, command->Clip.y + command->Clip.h});
             clip = Clip{std::max(0, static_cast<int>(std::lround(a.x))), std::max(0, static_cast<int>(std::lround(a.y))),
                         std::min(m_width, static_cast<int>(std::lround(b.x))),
                         std::min(m_height, static_cast<int>(std::lround(b.y)))};
-            if (clip.X1 <= clip.X0 || clip.Y1 <= clip.Y0) continue;
         }
-        m_transformed.resize(command->VertexCount);
+        job.First = static_cast<uint32_t>(m_transformed.size());
+        job.Count = command->VertexCount;
+        float top = 1e30f, bottom = -1e30f;
         for (uint32_t i = 0; i < command->VertexCount; ++i) {
             Vertex v = vertices[command->FirstVertex + i];
             v.Position = command->Space == DrawSpace::World ? camera.WorldToPixel(v.Position, m_width, m_height)
                                                              : fit.CanvasToPixel(v.Position);
-            m_transformed[i] = v;
+            top = std::min(top, v.Position.y);
+            bottom = std::max(bottom, v.Position.y);
+            m_transformed.push_back(v);
         }
-        size_t i = 0;
-        while (i + 3 <= m_transformed.size()) {
-            if (i + 6 <= m_transformed.size() && TryQuad(&m_transformed[i], levels, clip)) {
+        clip.Y0 = std::max(clip.Y0, static_cast<int>(std::floor(top)));
+        clip.Y1 = std::min(clip.Y1, static_cast<int>(std::ceil(bottom)) + 1);
+        if (clip.X1 <= clip.X0 || clip.Y1 <= clip.Y0) continue;
+        job.Area = clip;
+        m_jobs.push_back(job);
+    }
+    if (m_jobs.empty()) return;
+    for (Job& job : m_jobs)
+        if (job.Texture != 0) job.Levels = &m_textures[job.Texture].Levels;
+
+    // Then the bands, in parallel.
+    if (!m_workers) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+        m_workers = std::make_unique<Workers>(threads - 1);
+    }
+    const int bands = m_workers->Threads() * kBandsPerThread;
+    const int bandHeight = (m_height + bands - 1) / bands;
+    m_workers->Run(bands, [&](int band) { DrawBand(band * bandHeight, std::min(m_height, (band + 1) * bandHeight)); });
+}
+
+void SoftwareRasterizer::DrawBand(int y0, int y1) const {
+    for (const Job& job : m_jobs) {
+        const Clip clip{job.Area.X0, std::max(job.Area.Y0, y0), job.Area.X1, std::min(job.Area.Y1, y1)};
+        if (clip.Y1 <= clip.Y0) continue;
+        const Vertex* v = &m_transformed[job.First];
+        uint32_t i = 0;
+        while (i + 3 <= job.Count) {
+            if (i + 6 <= job.Count && TryQuad(v + i, job.Levels, clip)) {
                 i += 6;
                 continue;
             }
-            const Vertex triangle[3] = {m_transformed[i], m_transformed[i + 1], m_transformed[i + 2]};
-            FillTriangle(triangle, levels, clip);
+            const Vertex triangle[3] = {v[i], v[i + 1], v[i + 2]};
+            FillTriangle(triangle, job.Levels, clip);
             i += 3;
         }
     }
@@ -176,7 +323,7 @@ bool SamePoint(const Vertex& a, const Vertex& b) {
 
 }  // namespace
 
-bool SoftwareRasterizer::TryQuad(const Vertex* v, const std::vector<Level>* levels, const Clip& clip) {
+bool SoftwareRasterizer::TryQuad(const Vertex* v, const std::vector<Level>* levels, const Clip& clip) const {
     // Two triangles (a, b, c) and (a, c, d) of one axis-aligned rectangle with one tint.
     if (!SamePoint(v[0], v[3]) || !SamePoint(v[2], v[4])) return false;
     const Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
@@ -192,7 +339,7 @@ bool SoftwareRasterizer::TryQuad(const Vertex* v, const std::vector<Level>* leve
 }
 
 void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                                  Tint tint, const std::vector<Level>* levels, const Clip& clip) {
+                                  Tint tint, const std::vector<Level>* levels, const Clip& clip) const {
     if (tint.A == 0) return;
     if (x1 < x0) {
         std::swap(x0, x1);
@@ -217,7 +364,7 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
             if (tint.A == 255) {
                 std::fill(row + px0, row + px1, solid);
             } else {
-                for (int x = px0; x < px1; ++x) Blend(row[x], 0xffffffffu, tint.R, tint.G, tint.B, tint.A, false);
+                for (int x = px0; x < px1; ++x) BlendPlain(row[x], solid);
             }
         }
         return;
@@ -226,6 +373,10 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
     const Level& base = levels->front();
     const float texelsPerPixel = std::max(std::abs(u1 - u0) * base.Width / (x1 - x0),
                                           std::abs(v1 - v0) * base.Height / (y1 - y0));
+    if (texelsPerPixel < kSmoothBelow) {
+        FillQuadSmooth(x0, y0, x1, y1, u0, v0, u1, v1, tint, base, {px0, py0, px1, py1});
+        return;
+    }
     const Level& level = (*levels)[PickLevel(*levels, texelsPerPixel)];
     // 16.16 fixed-point texel coordinates at pixel centres.
     const float du = (u1 - u0) / (x1 - x0) * level.Width;
@@ -237,17 +388,50 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
     for (int y = py0; y < py1; ++y) {
         const float vt = v0 * level.Height + (y + 0.5f - y0) * dv;
         const int ty = std::clamp(static_cast<int>(std::floor(vt)), 0, maxY);
+        const Level::Span span = level.Rows[ty];
+        if (span.Last <= span.First) continue;  // a fully transparent row
+        int xs = px0, xe = px1;
+        if (du > 0.0f) {
+            // Only the pixels that sample the row's visible texels.
+            xs = std::max(px0, px0 + static_cast<int>(std::floor((span.First - uStart) / du)));
+            xe = std::min(px1, px0 + static_cast<int>(std::ceil((span.Last - uStart) / du)) + 1);
+        }
         const uint32_t* texRow = &level.Texels[static_cast<size_t>(ty) * level.Width];
         uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
-        auto u = static_cast<int64_t>(uStart * 65536.0f);
-        for (int x = px0; x < px1; ++x, u += uStep) {
-            const int tx = std::clamp(static_cast<int>(u >> 16), 0, maxX);
-            Blend(row[x], texRow[tx], tint.R, tint.G, tint.B, tint.A, plain);
+        auto u = static_cast<int64_t>(uStart * 65536.0f) + uStep * (xs - px0);
+        if (plain) {
+            for (int x = xs; x < xe; ++x, u += uStep) BlendPlain(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)]);
+        } else {
+            for (int x = xs; x < xe; ++x, u += uStep)
+                Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], tint.R, tint.G, tint.B, tint.A, false);
         }
     }
 }
 
-void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Level>* levels, const Clip& clip) {
+void SoftwareRasterizer::FillQuadSmooth(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                                        Tint tint, const Level& level, const Clip& area) const {
+    const float tr = tint.R / 255.0f, tg = tint.G / 255.0f, tb = tint.B / 255.0f, ta = tint.A / 255.0f;
+    const float du = (u1 - u0) / (x1 - x0) * level.Width;
+    const float dv = (v1 - v0) / (y1 - y0) * level.Height;
+    for (int y = area.Y0; y < area.Y1; ++y) {
+        const float ty = v0 * level.Height + (y + 0.5f - y0) * dv;
+        uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
+        for (int x = area.X0; x < area.X1; ++x) {
+            float c[4];
+            SampleSmooth(level, u0 * level.Width + (x + 0.5f - x0) * du, ty, c);
+            const float a = c[3] * ta;
+            if (a <= 0.0f) continue;
+            const uint32_t d = row[x];
+            const float keep = 1.0f - a;
+            auto mix = [&](float premul, float t, int shift) {
+                return static_cast<uint32_t>(std::lround(std::clamp(premul * t * ta * 255.0f + ((d >> shift) & 0xff) * keep, 0.0f, 255.0f)));
+            };
+            row[x] = mix(c[0], tr, 0) | (mix(c[1], tg, 8) << 8) | (mix(c[2], tb, 16) << 16) | 0xff000000u;
+        }
+    }
+}
+
+void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Level>* levels, const Clip& clip) const {
     const Vec2 p0 = v[0].Position, p1 = v[1].Position, p2 = v[2].Position;
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     if (std::abs(area) < 1e-6f) return;

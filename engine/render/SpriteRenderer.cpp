@@ -36,6 +36,10 @@ void SpriteRenderer::OnDisable() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+SpriteRenderer::~SpriteRenderer() {
+    OnDisable();
+}
+
 void SpriteRenderer::OnDestroy() {
     OnDisable();
 }

@@ -13,6 +13,7 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
+    ~SpriteRenderer() override;
     [[nodiscard]] const std::string& Sprite() const { return m_sprite; }
     void SetSprite(std::string sprite) { m_sprite = std::move(sprite); }
     [[nodiscard]] Color GetColor() const { return m_color; }

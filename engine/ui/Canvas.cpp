@@ -41,6 +41,10 @@ void Canvas::OnDisable() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+Canvas::~Canvas() {
+    OnDisable();
+}
+
 void Canvas::OnDestroy() {
     OnDisable();
 }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Canvas : public Component {
 public:
+    ~Canvas() override;
     [[nodiscard]] int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     [[nodiscard]] bool WorldSpace() const { return m_worldSpace; }

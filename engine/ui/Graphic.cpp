@@ -7,8 +7,10 @@ namespace engine {
 
 void UiDraw::Add(std::vector<Vertex>& vertices, TextureId texture) const {
     if (vertices.empty()) return;
-    for (Vertex& v : vertices) v.Position = Target->ToDrawSpace(v.Position);
-    const DrawSpace space = Target->WorldSpace() ? DrawSpace::World : DrawSpace::Screen;
+    const bool world = Target->WorldSpace();
+    for (Vertex& v : vertices)
+        v.Position = world ? Target->ToDrawSpace(v.Position) : Vec2{v.Position.x * ScreenFactor, v.Position.y * ScreenFactor};
+    const DrawSpace space = world ? DrawSpace::World : DrawSpace::Screen;
     List->AddTriangles(vertices, texture, SortingOrder, space);
 }
 

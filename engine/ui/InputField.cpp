@@ -121,6 +121,10 @@ void InputField::OnDisable() {
     if (IsFocused()) EndEditing();
 }
 
+InputField::~InputField() {
+    OnDestroy();
+}
+
 void InputField::OnDestroy() {
     if (IsFocused()) {
         s_focused = nullptr;

@@ -17,6 +17,7 @@ class Text;
 
 class InputField : public Selectable {
 public:
+    ~InputField() override;
     std::function<void(const std::string&)> OnValueChanged;
     std::function<void(const std::string&)> OnEndEdit;
 

@@ -31,7 +31,7 @@ void DrawObject(GameObject& object, const Rect& box, float scale, UiDraw& draw, 
         }
     const bool clip = !canvas.WorldSpace() && Clips(object);
     if (clip) {
-        const float k = canvas.ScreenFactor();
+        const float k = draw.ScreenFactor;
         draw.List->PushClip({box.x * k, box.y * k, box.w * k, box.h * k});
     }
     for (GameObject* child : object.Children()) {
@@ -80,6 +80,7 @@ void UiTree::Draw(Canvas& canvas, DrawList& list) {
     draw.List = &list;
     draw.SortingOrder = canvas.SortingOrder();
     draw.PixelScale = canvas.PixelScale();
+    draw.ScreenFactor = canvas.WorldSpace() ? 1.0f : canvas.ScreenFactor();
     DrawObject(canvas.GetGameObject(), canvas.CanvasRect(), 1.0f, draw, canvas);
 }
 
