@@ -65,8 +65,8 @@ private:
         }
     }
     void Box(Vec2 c, float w, float h, Color color) {
-        const Vertex a{{c.x - w, c.y - h}, color, {}}, b{{c.x + w, c.y - h}, color, {}}, d{{c.x + w, c.y + h}, color, {}},
-            e{{c.x - w, c.y + h}, color, {}};
+        const Vertex a{{c.x - w, c.y - h}, color, {}}, b{{c.x + w, c.y - h}, color, {}},
+            d{{c.x + w, c.y + h}, color, {}}, e{{c.x - w, c.y + h}, color, {}};
         m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
     }
     std::vector<Vertex> m_vertices;
@@ -136,7 +136,8 @@ void BuildField() {
     };
     figure("Heroine", {-10, 8, 0}, 5, engine::Palette::Of(engine::Palette::Sky));
     for (int i = 0; i < 10; ++i)
-        figure("Monster" + std::to_string(i), {-2.0f + i * 1.8f, 8, 0}, 3.0f + (i % 6), engine::Palette::Of(engine::Palette::Ruby));
+        figure("Monster" + std::to_string(i), {-2.0f + i * 1.8f, 8, 0}, 3.0f + (i % 6),
+               engine::Palette::Of(engine::Palette::Ruby));
     for (int i = 0; i < 50; ++i) {
         GameObject& object = GameObject::Create("Number" + std::to_string(i));
         object.GetTransform().SetPosition({-16.0f + (i % 10) * 3.0f, 2.0f + (i / 10) * 2.5f, 0});
@@ -160,7 +161,8 @@ void BuildHud() {
     root.AddComponent<engine::CanvasScaler>();
     int widgets = 0;
     // Currency bar: 8 slots of panel, icon and text.
-    const char* icons[8] = {"icon_gold", "icon_diamond", "icon_redstone", "icon_bizarre", "icon_key", "icon_cube", "icon_star", "icon_fragment"};
+    const char* icons[8] = {"icon_gold", "icon_diamond", "icon_redstone", "icon_bizarre",
+                            "icon_key",  "icon_cube",    "icon_star",     "icon_fragment"};
     for (int i = 0; i < 8; ++i) {
         GameObject& slot = Widget("Slot", root, {10.0f + (i % 4) * 265, 10.0f + (i / 4) * 70}, {255, 60});
         auto& panel = slot.AddComponent<engine::Image>();

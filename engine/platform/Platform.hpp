@@ -14,13 +14,13 @@ class Engine;
 
 struct WindowOptions {
     std::string Title = "벨미르 키우기";
-    int Width = 0;   // pixels; 0 = fit nine sixteenths of the display's height
+    int Width = 0;  // pixels; 0 = fit nine sixteenths of the display's height
     int Height = 0;
 };
 
 class Platform {
 public:
-    static constexpr int kHeadlessWidth = 540;   // pixels: half the reference canvas
+    static constexpr int kHeadlessWidth = 540;  // pixels: half the reference canvas
     static constexpr int kHeadlessHeight = 960;
 
     static bool StartWindow(Engine& engine, const WindowOptions& options = {});

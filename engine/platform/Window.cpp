@@ -71,10 +71,12 @@ void Window::HandleEvent(const SDL_Event& event) {
             Application::Quit();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::InjectPointerDown(ToCanvas(m_window, event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::InjectPointerDown(ToCanvas(m_window, event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::InjectPointerUp(ToCanvas(m_window, event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::InjectPointerUp(ToCanvas(m_window, event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             Input::InjectPointerMove(ToCanvas(m_window, event.motion.x, event.motion.y));
@@ -120,7 +122,8 @@ void Window::FollowTextFocus() {
         int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
         SDL_GetWindowSizeInPixels(m_window, &pixelW, &pixelH);
         SDL_GetWindowSize(m_window, &windowW, &windowH);
-        const float scale = ScreenFit::For(pixelW, pixelH).Scale * (pixelW > 0 ? static_cast<float>(windowW) / pixelW : 1.0f);
+        const float scale =
+            ScreenFit::For(pixelW, pixelH).Scale * (pixelW > 0 ? static_cast<float>(windowW) / pixelW : 1.0f);
         SDL_Rect area{static_cast<int>(box.x * scale), static_cast<int>(box.y * scale), static_cast<int>(box.w * scale),
                       static_cast<int>(box.h * scale)};
         SDL_SetTextInputRect(&area);

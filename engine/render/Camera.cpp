@@ -49,6 +49,14 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
     return View().WorldToPixel(world, Application::ScreenWidth(), Application::ScreenHeight());
 }
 
+Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
+    return ScreenToWorld(ScreenFit::For(Application::ScreenWidth(), Application::ScreenHeight()).CanvasToPixel(canvas));
+}
+
+Vec2 Camera::WorldToCanvas(Vec2 world) const {
+    return ScreenFit::For(Application::ScreenWidth(), Application::ScreenHeight()).PixelToCanvas(WorldToScreen(world));
+}
+
 void Camera::OnEnable() {
     auto& all = Cameras();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);

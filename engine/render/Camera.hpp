@@ -22,6 +22,9 @@ public:
     // A screen pixel to a world point, and back (the current screen size).
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 pixel) const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
+    // A canvas point (the pointer's) to a world point, and back.
+    [[nodiscard]] Vec2 CanvasToWorld(Vec2 canvas) const;
+    [[nodiscard]] Vec2 WorldToCanvas(Vec2 world) const;
 
     void Serialize(Fields& f) override;
 

@@ -31,8 +31,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, int sortingOrder, 
     Append(vertices, 0, sortingOrder, space);
 }
 
-void DrawList::AddTriangles(std::span<const Vertex> vertices, TextureId texture, int sortingOrder,
-                            DrawSpace space) {
+void DrawList::AddTriangles(std::span<const Vertex> vertices, TextureId texture, int sortingOrder, DrawSpace space) {
     Append(vertices, texture, sortingOrder, space);
 }
 

@@ -84,9 +84,9 @@ void RenderBackend::Present() {
 }
 
 bool RenderBackend::SavePng(const std::string& path) const {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(m_raster.Pixels()), m_raster.Width(),
-                                                            m_raster.Height(), 32, m_raster.Width() * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(m_raster.Pixels()), m_raster.Width(),
+                                           m_raster.Height(), 32, m_raster.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (frame == nullptr) {
         Log::Error("screenshot: {}", SDL_GetError());
         return false;

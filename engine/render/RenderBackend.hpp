@@ -42,7 +42,8 @@ public:
     [[nodiscard]] const SoftwareRasterizer& Frame() const { return m_raster; }
 
 private:
-    explicit RenderBackend(int width, int height) : m_raster(width, height), m_outputWidth(width), m_outputHeight(height) {}
+    explicit RenderBackend(int width, int height)
+        : m_raster(width, height), m_outputWidth(width), m_outputHeight(height) {}
     void OutputSize(int& width, int& height) const;
 
     SoftwareRasterizer m_raster;

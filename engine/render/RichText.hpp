@@ -11,7 +11,7 @@
 namespace engine {
 
 struct TextRun {
-    std::string Text;       // UTF-8; "\n" breaks the line
+    std::string Text;  // UTF-8; "\n" breaks the line
     Color Tint{1, 1, 1, 1};
     bool Bold = false;
 };

@@ -19,7 +19,7 @@ namespace {
 constexpr float kMipThreshold = 1.5f;  // texels per pixel before the next smaller level is used
 constexpr float kSmoothBelow = 0.75f;  // texels per pixel under which a texture is sampled bilinearly
 constexpr int kMaxLevels = 12;
-constexpr int kMaxThreads = 4;   // the caller and three helpers
+constexpr int kMaxThreads = 4;  // the caller and three helpers
 constexpr int kBandsPerThread = 2;
 
 inline uint32_t Div255(uint32_t v) {
@@ -214,7 +214,8 @@ void SoftwareRasterizer::Resize(int width, int height) {
 }
 
 void SoftwareRasterizer::Clear(Color background) {
-    std::fill(m_pixels.begin(), m_pixels.end(), Pack(ToByte(background.r), ToByte(background.g), ToByte(background.b), 255));
+    std::fill(m_pixels.begin(), m_pixels.end(),
+              Pack(ToByte(background.r), ToByte(background.g), ToByte(background.b), 255));
 }
 
 const SoftwareRasterizer::Mips* SoftwareRasterizer::MipsFor(TextureId id) {
@@ -258,9 +259,10 @@ void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, co
         if (command->Clipped) {
             const Vec2 a = fit.CanvasToPixel({command->Clip.x, command->Clip.y});
             const Vec2 b = fit.CanvasToPixel({command->Clip.x + command->Clip.w, command->Clip.y + command->Clip.h});
-            clip = Clip{std::max(0, static_cast<int>(std::lround(a.x))), std::max(0, static_cast<int>(std::lround(a.y))),
-                        std::min(m_width, static_cast<int>(std::lround(b.x))),
-                        std::min(m_height, static_cast<int>(std::lround(b.y)))};
+            clip =
+                Clip{std::max(0, static_cast<int>(std::lround(a.x))), std::max(0, static_cast<int>(std::lround(a.y))),
+                     std::min(m_width, static_cast<int>(std::lround(b.x))),
+                     std::min(m_height, static_cast<int>(std::lround(b.y)))};
         }
         job.First = static_cast<uint32_t>(m_transformed.size());
         job.Count = command->VertexCount;
@@ -268,7 +270,7 @@ void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, co
         for (uint32_t i = 0; i < command->VertexCount; ++i) {
             Vertex v = vertices[command->FirstVertex + i];
             v.Position = command->Space == DrawSpace::World ? camera.WorldToPixel(v.Position, m_width, m_height)
-                                                             : fit.CanvasToPixel(v.Position);
+                                                            : fit.CanvasToPixel(v.Position);
             top = std::min(top, v.Position.y);
             bottom = std::max(bottom, v.Position.y);
             m_transformed.push_back(v);
@@ -371,8 +373,8 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
     }
 
     const Level& base = levels->front();
-    const float texelsPerPixel = std::max(std::abs(u1 - u0) * base.Width / (x1 - x0),
-                                          std::abs(v1 - v0) * base.Height / (y1 - y0));
+    const float texelsPerPixel =
+        std::max(std::abs(u1 - u0) * base.Width / (x1 - x0), std::abs(v1 - v0) * base.Height / (y1 - y0));
     if (texelsPerPixel < kSmoothBelow) {
         FillQuadSmooth(x0, y0, x1, y1, u0, v0, u1, v1, tint, base, {px0, py0, px1, py1});
         return;
@@ -400,10 +402,12 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
         uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
         auto u = static_cast<int64_t>(uStart * 65536.0f) + uStep * (xs - px0);
         if (plain) {
-            for (int x = xs; x < xe; ++x, u += uStep) BlendPlain(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)]);
+            for (int x = xs; x < xe; ++x, u += uStep)
+                BlendPlain(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)]);
         } else {
             for (int x = xs; x < xe; ++x, u += uStep)
-                Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], tint.R, tint.G, tint.B, tint.A, false);
+                Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], tint.R, tint.G, tint.B, tint.A,
+                      false);
         }
     }
 }
@@ -424,7 +428,8 @@ void SoftwareRasterizer::FillQuadSmooth(float x0, float y0, float x1, float y1, 
             const uint32_t d = row[x];
             const float keep = 1.0f - a;
             auto mix = [&](float premul, float t, int shift) {
-                return static_cast<uint32_t>(std::lround(std::clamp(premul * t * ta * 255.0f + ((d >> shift) & 0xff) * keep, 0.0f, 255.0f)));
+                return static_cast<uint32_t>(
+                    std::lround(std::clamp(premul * t * ta * 255.0f + ((d >> shift) & 0xff) * keep, 0.0f, 255.0f)));
             };
             row[x] = mix(c[0], tr, 0) | (mix(c[1], tg, 8) << 8) | (mix(c[2], tb, 16) << 16) | 0xff000000u;
         }
@@ -454,7 +459,7 @@ void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Le
         // Top-left rule: pixels exactly on a shared edge belong to one triangle only.
         topLeft[e] = (stepY == 0.0f && stepX[e] > 0.0f) || stepY > 0.0f;
     }
-    auto inside = [&](const float (&w)[3]) {
+    auto inside = [&](const float(&w)[3]) {
         for (int e = 0; e < 3; ++e)
             if (w[e] < 0.0f || (w[e] == 0.0f && !topLeft[e])) return false;
         return true;

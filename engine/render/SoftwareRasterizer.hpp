@@ -60,7 +60,7 @@ private:
         uint32_t Count = 0;
         TextureId Texture = 0;
         const std::vector<Level>* Levels = nullptr;  // set once every texture is known
-        Clip Area{};  // the command's clip and the bounds of its triangles
+        Clip Area{};                                 // the command's clip and the bounds of its triangles
     };
     class Workers;
 

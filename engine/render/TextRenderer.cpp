@@ -208,10 +208,11 @@ TextImage TextRenderer::Render(std::string_view text, const TextStyle& style, fl
     TextImage image;
     if (text.empty() || boxWidth <= 0.0f || boxHeight <= 0.0f) return image;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.Size * pixelScale)));
-    const int outline = style.Outline > 0.0f ? std::max(1, static_cast<int>(std::lround(style.Outline * pixelScale))) : 0;
-    const std::vector<TextRun> runs =
-        style.Rich ? ParseRichText(text, style.Tint, style.Bold)
-                   : std::vector<TextRun>{TextRun{std::string(text), style.Tint, style.Bold}};
+    const int outline =
+        style.Outline > 0.0f ? std::max(1, static_cast<int>(std::lround(style.Outline * pixelScale))) : 0;
+    const std::vector<TextRun> runs = style.Rich
+                                          ? ParseRichText(text, style.Tint, style.Bold)
+                                          : std::vector<TextRun>{TextRun{std::string(text), style.Tint, style.Bold}};
     std::vector<TTF_Font*> fonts;
     for (const TextRun& run : runs) fonts.push_back(FontFor(pixelSize, run.Bold, 0));
     if (fonts.empty() || fonts.front() == nullptr) return image;
@@ -260,8 +261,8 @@ TextImage TextRenderer::Render(std::string_view text, const TextStyle& style, fl
                 const TextRun& run = runs[piece.Run];
                 TTF_Font* font = pass == 0 ? FontFor(pixelSize, run.Bold, outline) : fonts[piece.Run];
                 if (font == nullptr) continue;
-                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.Text.c_str(),
-                                                             ToSdl(pass == 0 ? style.OutlineTint : run.Tint));
+                SDL_Surface* glyphs =
+                    TTF_RenderUTF8_Blended(font, piece.Text.c_str(), ToSdl(pass == 0 ? style.OutlineTint : run.Tint));
                 if (glyphs == nullptr) continue;
                 const int shift = pass == 0 ? -outline : 0;
                 Over(surface, glyphs, lineX(line) + piece.X + shift - left, y + shift);
@@ -279,8 +280,9 @@ TextImage TextRenderer::Render(std::string_view text, const TextStyle& style, fl
 Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
     constexpr float kMeasureScale = 1.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.Size * kMeasureScale)));
-    const std::vector<TextRun> runs = style.Rich ? ParseRichText(text, style.Tint, style.Bold)
-                                                 : std::vector<TextRun>{TextRun{std::string(text), style.Tint, style.Bold}};
+    const std::vector<TextRun> runs = style.Rich
+                                          ? ParseRichText(text, style.Tint, style.Bold)
+                                          : std::vector<TextRun>{TextRun{std::string(text), style.Tint, style.Bold}};
     std::vector<TTF_Font*> fonts;
     for (const TextRun& run : runs) fonts.push_back(FontFor(pixelSize, run.Bold, 0));
     if (fonts.empty() || fonts.front() == nullptr) return {};
@@ -288,7 +290,8 @@ Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
     int widest = 0;
     for (const Line& line : layout.Lines()) widest = std::max(widest, line.Width);
     const int lines = static_cast<int>(layout.Lines().size());
-    const float height = (lines - 1) * TTF_FontLineSkip(fonts.front()) * style.LineSpacing + TTF_FontHeight(fonts.front());
+    const float height =
+        (lines - 1) * TTF_FontLineSkip(fonts.front()) * style.LineSpacing + TTF_FontHeight(fonts.front());
     return {widest / kMeasureScale, height / kMeasureScale};
 }
 

@@ -9,7 +9,8 @@ void UiDraw::Add(std::vector<Vertex>& vertices, TextureId texture) const {
     if (vertices.empty()) return;
     const bool world = Target->WorldSpace();
     for (Vertex& v : vertices)
-        v.Position = world ? Target->ToDrawSpace(v.Position) : Vec2{v.Position.x * ScreenFactor, v.Position.y * ScreenFactor};
+        v.Position =
+            world ? Target->ToDrawSpace(v.Position) : Vec2{v.Position.x * ScreenFactor, v.Position.y * ScreenFactor};
     const DrawSpace space = world ? DrawSpace::World : DrawSpace::Screen;
     List->AddTriangles(vertices, texture, SortingOrder, space);
 }

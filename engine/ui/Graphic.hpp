@@ -15,8 +15,8 @@ struct UiDraw {
     const Canvas* Target = nullptr;
     DrawList* List = nullptr;
     int SortingOrder = 0;
-    float PixelScale = 1.0f;  // screen pixels per canvas unit of the canvas
-    float Scale = 1.0f;       // the widget's scale (sizes such as the font size follow it)
+    float PixelScale = 1.0f;    // screen pixels per canvas unit of the canvas
+    float Scale = 1.0f;         // the widget's scale (sizes such as the font size follow it)
     float ScreenFactor = 1.0f;  // screen canvases: draw-list units per canvas unit
     // Maps canvas-space vertices to the draw list's space and adds them.
     void Add(std::vector<Vertex>& canvasVertices, TextureId texture) const;

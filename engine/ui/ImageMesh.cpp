@@ -76,17 +76,30 @@ void Radial(const ImageMeshInput& in, float amount, std::vector<Vertex>& out) {
     const Rect& r = in.Box;
     float sx = 0, sy = -1;  // start direction in canvas axes (y down)
     switch (in.Origin) {
-        case FillOrigin::Bottom: sx = 0; sy = 1; break;
-        case FillOrigin::Right: sx = 1; sy = 0; break;
-        case FillOrigin::Top: sx = 0; sy = -1; break;
-        case FillOrigin::Left: sx = -1; sy = 0; break;
+        case FillOrigin::Bottom:
+            sx = 0;
+            sy = 1;
+            break;
+        case FillOrigin::Right:
+            sx = 1;
+            sy = 0;
+            break;
+        case FillOrigin::Top:
+            sx = 0;
+            sy = -1;
+            break;
+        case FillOrigin::Left:
+            sx = -1;
+            sy = 0;
+            break;
     }
     const float turn = in.Clockwise ? 1.0f : -1.0f;
     auto pointAt = [&](float degrees) {
         const float a = degrees * kDegrees * turn;
         float x, y;
         OnSquare(sx * std::cos(a) - sy * std::sin(a), sx * std::sin(a) + sy * std::cos(a), x, y);
-        return Vertex{{r.x + (x + 1) * 0.5f * r.w, r.y + (y + 1) * 0.5f * r.h}, in.Tint, {(x + 1) * 0.5f, (y + 1) * 0.5f}};
+        return Vertex{
+            {r.x + (x + 1) * 0.5f * r.w, r.y + (y + 1) * 0.5f * r.h}, in.Tint, {(x + 1) * 0.5f, (y + 1) * 0.5f}};
     };
     const Vertex centre{{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, in.Tint, {0.5f, 0.5f}};
     const float end = amount * 360.0f;

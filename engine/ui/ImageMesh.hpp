@@ -14,17 +14,17 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 enum class FillOrigin { Bottom, Right, Top, Left };
 
 struct ImageMeshInput {
-    Rect Box;                        // canvas units
+    Rect Box;  // canvas units
     Color Tint{1, 1, 1, 1};
     ImageType Type = ImageType::Simple;
     FillMethod Method = FillMethod::Horizontal;
     FillOrigin Origin = FillOrigin::Left;
-    float Amount = 1.0f;             // 0..1
+    float Amount = 1.0f;  // 0..1
     bool Clockwise = true;
     float Border[4] = {0, 0, 0, 0};  // sliced: left, top, right, bottom in texture pixels
     int TextureWidth = 0;
     int TextureHeight = 0;
-    float BorderScale = 1.0f;        // canvas units per texture pixel of the border
+    float BorderScale = 1.0f;  // canvas units per texture pixel of the border
 };
 
 // Appends the image's triangles to out.

@@ -7,11 +7,11 @@
 namespace engine {
 
 struct PointerEvent {
-    Vec2 Position{};       // canvas coordinates of the target's canvas
+    Vec2 Position{};  // canvas coordinates of the target's canvas
     Vec2 PressPosition{};
-    Vec2 Delta{};          // movement since the last event of this press
-    float Wheel = 0;       // positive = up
-    bool Inside = false;   // on release: the pointer is still over the pressed target
+    Vec2 Delta{};         // movement since the last event of this press
+    float Wheel = 0;      // positive = up
+    bool Inside = false;  // on release: the pointer is still over the pressed target
 };
 
 class PointerTarget {

@@ -108,7 +108,8 @@ void ScrollList::Stack() {
 void ScrollList::Place() {
     GameObject* content = m_content.Get();
     if (content == nullptr) return;
-    if (auto* rect = content->GetComponent<UiRect>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, -m_offset});
+    if (auto* rect = content->GetComponent<UiRect>())
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -m_offset});
 }
 
 void ScrollList::Serialize(Fields& f) {

@@ -16,9 +16,9 @@ VELMIRE_COMPONENT(Text)
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kAlignments{"upperLeft",   "upperCenter",  "upperRight",
-                                                      "middleLeft",  "middleCenter", "middleRight",
-                                                      "lowerLeft",   "lowerCenter",  "lowerRight"};
+constexpr std::array<std::string_view, 9> kAlignments{"upperLeft",  "upperCenter",  "upperRight",
+                                                      "middleLeft", "middleCenter", "middleRight",
+                                                      "lowerLeft",  "lowerCenter",  "lowerRight"};
 
 bool SameColor(const Color& a, const Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -91,8 +91,12 @@ void Text::Draw(const UiDraw& draw, const Rect& box) {
     const float x0 = box.x + m_offsetX / scale, y0 = box.y + m_offsetY / scale;
     const float x1 = x0 + m_width / scale, y1 = y0 + m_height / scale;
     const Color tint{1, 1, 1, color.a};
-    m_scratch.assign({{{x0, y0}, tint, {0, 0}}, {{x1, y0}, tint, {1, 0}}, {{x1, y1}, tint, {1, 1}},
-                      {{x0, y0}, tint, {0, 0}}, {{x1, y1}, tint, {1, 1}}, {{x0, y1}, tint, {0, 1}}});
+    m_scratch.assign({{{x0, y0}, tint, {0, 0}},
+                      {{x1, y0}, tint, {1, 0}},
+                      {{x1, y1}, tint, {1, 1}},
+                      {{x0, y0}, tint, {0, 0}},
+                      {{x1, y1}, tint, {1, 1}},
+                      {{x0, y1}, tint, {0, 1}}});
     draw.Add(m_scratch, m_texture);
 }
 

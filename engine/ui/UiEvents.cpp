@@ -24,9 +24,12 @@ PointerTarget* AsTarget(Component* c) {
 
 bool Takes(PointerTarget& target, Wants wants) {
     switch (wants) {
-        case Wants::Press: return target.TakesPress();
-        case Wants::Drag: return target.TakesDrag();
-        case Wants::Scroll: return target.TakesScroll();
+        case Wants::Press:
+            return target.TakesPress();
+        case Wants::Drag:
+            return target.TakesDrag();
+        case Wants::Scroll:
+            return target.TakesScroll();
     }
     return false;
 }
@@ -92,10 +95,12 @@ void UiEvents::Cancel() {
     e.Position = s.LastPosition;
     e.PressPosition = s.PressPosition;
     if (Component* press = s.PressTarget.Get())
-        Send(press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
+        Send(
+            press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
     if (s.Dragging)
         if (Component* drag = s.DragTarget.Get())
-            Send(drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
+            Send(
+                drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
     s.PressTarget.Reset();
     s.DragTarget.Reset();
     s.Active = false;
@@ -121,7 +126,8 @@ void UiEvents::Process() {
             PointerEvent e;
             e.Position = hit.CanvasPoint;
             e.Wheel = input.Wheel;
-            Send(target, "scroll", [](PointerTarget& t, const PointerEvent& ev) { t.OnScroll(ev); }, e);
+            Send(
+                target, "scroll", [](PointerTarget& t, const PointerEvent& ev) { t.OnScroll(ev); }, e);
         }
     }
 
@@ -130,13 +136,22 @@ void UiEvents::Process() {
         const UiTree::Hit hit = UiTree::TopMost(input.Pointer);
         s.LastHit = hit.Object;
         Component* press = FindTarget(hit.Object, Wants::Press);
-        if (InputField* focused = InputField::Focused(); focused != nullptr && press != focused) InputField::EndEditing();
-        s = Press{press, FindTarget(hit.Object, Wants::Drag), hit.OnCanvas, hit.Object, hit.CanvasPoint,
-                  hit.CanvasPoint, hit.Object != nullptr, false, true};
+        if (InputField* focused = InputField::Focused(); focused != nullptr && press != focused)
+            InputField::EndEditing();
+        s = Press{press,
+                  FindTarget(hit.Object, Wants::Drag),
+                  hit.OnCanvas,
+                  hit.Object,
+                  hit.CanvasPoint,
+                  hit.CanvasPoint,
+                  hit.Object != nullptr,
+                  false,
+                  true};
         if (press != nullptr) {
             PointerEvent e;
             e.Position = e.PressPosition = hit.CanvasPoint;
-            Send(press, "pointer down", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerDown(ev); }, e);
+            Send(
+                press, "pointer down", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerDown(ev); }, e);
         }
     }
 
@@ -153,11 +168,14 @@ void UiEvents::Process() {
             s.Dragging = true;
             // A press that turns into a drag of something else gives up its click.
             if (s.DragTarget.Get() != s.PressTarget.Get()) s.ClickAllowed = false;
-            Send(s.DragTarget.Get(), "begin drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnBeginDrag(ev); }, e);
+            Send(
+                s.DragTarget.Get(), "begin drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnBeginDrag(ev); },
+                e);
         }
         if (s.Dragging && (e.Delta.x != 0.0f || e.Delta.y != 0.0f))
             if (Component* drag = s.DragTarget.Get())
-                Send(drag, "drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnDrag(ev); }, e);
+                Send(
+                    drag, "drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnDrag(ev); }, e);
     }
     s.LastPosition = position;
 
@@ -166,13 +184,16 @@ void UiEvents::Process() {
         if (press != nullptr) {
             const UiTree::Hit over = UiTree::TopMost(input.Pointer);
             e.Inside = FindTarget(over.Object, Wants::Press) == press;
-            Send(press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
+            Send(
+                press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
             if (e.Inside && s.ClickAllowed && Live(s.PressTarget))
-                Send(press, "click", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerClick(ev); }, e);
+                Send(
+                    press, "click", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerClick(ev); }, e);
         }
         if (s.Dragging)
             if (Component* drag = s.DragTarget.Get())
-                Send(drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
+                Send(
+                    drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
         s.PressTarget.Reset();
         s.DragTarget.Reset();
         s.Active = false;

@@ -17,7 +17,7 @@ public:
     struct Hit {
         GameObject* Object = nullptr;  // the object of the top-most graphic under the point
         Canvas* OnCanvas = nullptr;
-        Vec2 CanvasPoint{};            // the point in that canvas's coordinates
+        Vec2 CanvasPoint{};  // the point in that canvas's coordinates
     };
 
     // Screen canvases and world canvases, lowest sorting order first.

@@ -15,6 +15,7 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 512;
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr int kBands = 7;  // steps of the sky's gradient: flat bands read as painted
+constexpr int kShrink = 2;  // layers are painted at twice their shipped size
 
 struct Scheme {
     const char* SkyTop;
@@ -100,10 +101,13 @@ void NearShapes(Painter& p, const Scheme& s, int set) {
                     p.Circle({cx - size * 0.12f, ground - size}, size * 0.25f, Solid(Shade(c, 1.18f)));
                     break;
                 case 2:  // rocks
-                    p.Polygon({{cx - size * 0.6f, ground + 8}, {cx - size * 0.35f, ground - size * 0.55f},
-                               {cx + size * 0.1f, ground - size * 0.7f}, {cx + size * 0.55f, ground + 8}},
+                    p.Polygon({{cx - size * 0.6f, ground + 8},
+                               {cx - size * 0.35f, ground - size * 0.55f},
+                               {cx + size * 0.1f, ground - size * 0.7f},
+                               {cx + size * 0.55f, ground + 8}},
                               Solid(c));
-                    p.Polygon({{cx - size * 0.35f, ground - size * 0.55f}, {cx + size * 0.1f, ground - size * 0.7f},
+                    p.Polygon({{cx - size * 0.35f, ground - size * 0.55f},
+                               {cx + size * 0.1f, ground - size * 0.7f},
                                {cx - size * 0.05f, ground - size * 0.3f}},
                               Solid(Shade(c, 1.25f)));
                     break;
@@ -112,10 +116,14 @@ void NearShapes(Painter& p, const Scheme& s, int set) {
                     p.RoundRect(cx - size * 0.26f, ground - size * 1.36f, size * 0.52f, 14, 3, Solid(Shade(c, 1.2f)));
                     break;
                 default:  // crystals
-                    p.Polygon({{cx, ground - size * 1.2f}, {cx + size * 0.22f, ground - size * 0.3f}, {cx, ground + 6},
+                    p.Polygon({{cx, ground - size * 1.2f},
+                               {cx + size * 0.22f, ground - size * 0.3f},
+                               {cx, ground + 6},
                                {cx - size * 0.22f, ground - size * 0.3f}},
                               Solid(c));
-                    p.Polygon({{cx, ground - size * 1.2f}, {cx + size * 0.22f, ground - size * 0.3f}, {cx, ground - size * 0.2f}},
+                    p.Polygon({{cx, ground - size * 1.2f},
+                               {cx + size * 0.22f, ground - size * 0.3f},
+                               {cx, ground - size * 0.2f}},
                               Solid(Shade(c, 1.3f)));
                     break;
             }
@@ -132,13 +140,13 @@ void DrawSet(const std::string& folder, int set) {
         const P sun{kWidth * 0.72f, kHeight * 0.26f};
         p.Circle(sun, 90, Solid(Hex(s.Light, 0.18f)), 30);
         p.Circle(sun, 48, Solid(Hex(s.Light)));
-        Save(p, folder, prefix + "0");
+        Save(p.Downsampled(kShrink), folder, prefix + "0");
     }
     {  // 1 far range
         Painter p(kWidth, kHeight);
         FillBelow(p, 300, 70, set * 7 + 1, Solid(Mix(Hex(s.Far), Hex(s.SkyBottom), 0.25f)));
         FillBelow(p, 340, 45, set * 7 + 2, Solid(Hex(s.Far)));
-        Save(p, folder, prefix + "1");
+        Save(p.Downsampled(kShrink), folder, prefix + "1");
     }
     {  // 2 clouds
         Painter p(kWidth, kHeight);
@@ -152,17 +160,17 @@ void DrawSet(const std::string& folder, int set) {
                 p.Circle({cx + 12, y - 10}, 34, Solid(c));
             });
         }
-        Save(p, folder, prefix + "2");
+        Save(p.Downsampled(kShrink), folder, prefix + "2");
     }
     {  // 3 hills
         Painter p(kWidth, kHeight);
         FillBelow(p, 380, 30, set * 7 + 3, Banded(Shade(Hex(s.Hill), 1.12f), Shade(Hex(s.Hill), 0.85f), 330, kHeight));
-        Save(p, folder, prefix + "3");
+        Save(p.Downsampled(kShrink), folder, prefix + "3");
     }
     {  // 4 near shapes
         Painter p(kWidth, kHeight);
         NearShapes(p, s, set);
-        Save(p, folder, prefix + "4");
+        Save(p.Downsampled(kShrink), folder, prefix + "4");
     }
     {  // 5 ground
         Painter p(kWidth, kHeight);
@@ -175,7 +183,7 @@ void DrawSet(const std::string& folder, int set) {
                 p.Ellipse({cx, 460 + 24 * std::fmod(i * 0.61f, 1.0f)}, 18, 5, Solid(Shade(g, 0.8f)));
             });
         }
-        Save(p, folder, prefix + "5");
+        Save(p.Downsampled(kShrink), folder, prefix + "5");
     }
 }
 

@@ -22,7 +22,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr const char* kFont = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 constexpr int kGlyphSize = 72;  // font pixels
 constexpr int kOutline = 5;     // pixels
-constexpr const char* kGlyphs[27] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "만", "억", "조", "경",
+constexpr const char* kGlyphs[27] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "만", "억", "조", "경",
                                      "해", "자", "양", "구", "간", "정", "재", "극", "항", "아", "나", "불", "무"};
 
 struct Look {
@@ -50,12 +50,13 @@ std::vector<float> Coverage(SDL_Surface* s) {
 }
 
 void MaskFill(Painter& p, const std::vector<float>& mask, int w, int h, int atX, int atY, const Paint& paint) {
-    p.Fill([&](float x, float y) {
-               const int mx = static_cast<int>(x) - atX, my = static_cast<int>(y) - atY;
-               if (mx < 0 || my < 0 || mx >= w || my >= h) return 1.0f;
-               return 0.5f - mask[my * w + mx];
-           },
-           paint);
+    p.Fill(
+        [&](float x, float y) {
+            const int mx = static_cast<int>(x) - atX, my = static_cast<int>(y) - atY;
+            if (mx < 0 || my < 0 || mx >= w || my >= h) return 1.0f;
+            return 0.5f - mask[my * w + mx];
+        },
+        paint);
 }
 
 void DrawGlyphs(const std::string& folder) {
@@ -119,12 +120,15 @@ void DrawField(const std::string& folder) {
     }
     {
         Painter p(128, 128);
-        p.Fill([](float x, float y) {
-                   const float outer = std::hypot(x - 64, y - 64) - 58;
-                   const float inner = 46 - std::hypot(x - 76, y - 64);
-                   return std::max(outer, inner);
-               },
-               [](float x, float) { return Rgba{1, 1, 1, std::clamp((128 - x) / 80.0f, 0.2f, 1.0f)}; });
+        p.Fill(
+            [](float x, float y) {
+                const float outer = std::hypot(x - 64, y - 64) - 58;
+                const float inner = 46 - std::hypot(x - 76, y - 64);
+                return std::max(outer, inner);
+            },
+            [](float x, float) {
+                return Rgba{1, 1, 1, std::clamp((128 - x) / 80.0f, 0.2f, 1.0f)};
+            });
         Save(p, folder, "fx_slash");
     }
     {

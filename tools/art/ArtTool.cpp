@@ -30,8 +30,7 @@ void DrawWidgets(const std::string& folder) {
         Painter p(112, 112);
         p.RoundRect(0, 0, 112, 112, 30, Solid(Pal(engine::Palette::Frame)));
         p.RoundRect(4, 4, 104, 104, 26, Solid(Shade(Pal(engine::Palette::Frame), 0.55f)));
-        p.RoundRect(7, 7, 98, 98, 23,
-                    Vertical(Pal(engine::Palette::Panel), Pal(engine::Palette::PanelDeep), 7, 105));
+        p.RoundRect(7, 7, 98, 98, 23, Vertical(Pal(engine::Palette::Panel), Pal(engine::Palette::PanelDeep), 7, 105));
         p.RoundRectRing(11, 11, 90, 90, 19, 1.5f, Solid(Pal(engine::Palette::PanelLight, 0.9f)));
         Save(p, folder, "ui_panel_frame");
     }

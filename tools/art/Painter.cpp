@@ -40,7 +40,8 @@ Paint Radial(Rgba inner, Rgba outer, P c, float radius) {
     return [=](float x, float y) { return Mix(inner, outer, std::hypot(x - c.X, y - c.Y) / radius); };
 }
 
-Painter::Painter(int width, int height) : m_width(width), m_height(height), m_pixels(width * height, Rgba{0, 0, 0, 0}) {}
+Painter::Painter(int width, int height)
+    : m_width(width), m_height(height), m_pixels(width * height, Rgba{0, 0, 0, 0}) {}
 
 void Painter::Fill(const std::function<float(float, float)>& distance, const Paint& paint, float softness) {
     for (int y = 0; y < m_height; ++y)
@@ -72,11 +73,12 @@ void Painter::RoundRect(float x, float y, float w, float h, float radius, const 
 }
 
 void Painter::RoundRectRing(float x, float y, float w, float h, float radius, float thickness, const Paint& paint) {
-    Fill([=](float px, float py) {
-             const float d = RoundRectDistance(px, py, x, y, w, h, radius);
-             return std::max(d, -d - thickness);
-         },
-         paint);
+    Fill(
+        [=](float px, float py) {
+            const float d = RoundRectDistance(px, py, x, y, w, h, radius);
+            return std::max(d, -d - thickness);
+        },
+        paint);
 }
 
 void Painter::Circle(P c, float radius, const Paint& paint, float softness) {
@@ -89,11 +91,12 @@ void Painter::Ring(P c, float radius, float thickness, const Paint& paint) {
 }
 
 void Painter::Ellipse(P c, float rx, float ry, const Paint& paint, float softness) {
-    Fill([=](float px, float py) {
-             const float k = std::hypot((px - c.X) / rx, (py - c.Y) / ry);
-             return (k - 1.0f) * std::min(rx, ry);
-         },
-         paint, softness);
+    Fill(
+        [=](float px, float py) {
+            const float k = std::hypot((px - c.X) / rx, (py - c.Y) / ry);
+            return (k - 1.0f) * std::min(rx, ry);
+        },
+        paint, softness);
 }
 
 float PolygonDistance(const std::vector<P>& pts, float px, float py) {
@@ -102,7 +105,8 @@ float PolygonDistance(const std::vector<P>& pts, float px, float py) {
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const P a = pts[j], b = pts[i];
         const float ex = b.X - a.X, ey = b.Y - a.Y;
-        const float t = std::clamp(((px - a.X) * ex + (py - a.Y) * ey) / std::max(1e-6f, ex * ex + ey * ey), 0.0f, 1.0f);
+        const float t =
+            std::clamp(((px - a.X) * ex + (py - a.Y) * ey) / std::max(1e-6f, ex * ex + ey * ey), 0.0f, 1.0f);
         best = std::min(best, std::hypot(px - (a.X + ex * t), py - (a.Y + ey * t)));
         if ((a.Y > py) != (b.Y > py) && px < a.X + (py - a.Y) / (b.Y - a.Y) * ex) inside = !inside;
     }
@@ -114,12 +118,14 @@ void Painter::Polygon(const std::vector<P>& points, const Paint& paint) {
 }
 
 void Painter::Line(P a, P b, float thickness, const Paint& paint) {
-    Fill([=](float px, float py) {
-             const float ex = b.X - a.X, ey = b.Y - a.Y;
-             const float t = std::clamp(((px - a.X) * ex + (py - a.Y) * ey) / std::max(1e-6f, ex * ex + ey * ey), 0.0f, 1.0f);
-             return std::hypot(px - (a.X + ex * t), py - (a.Y + ey * t)) - thickness * 0.5f;
-         },
-         paint);
+    Fill(
+        [=](float px, float py) {
+            const float ex = b.X - a.X, ey = b.Y - a.Y;
+            const float t =
+                std::clamp(((px - a.X) * ex + (py - a.Y) * ey) / std::max(1e-6f, ex * ex + ey * ey), 0.0f, 1.0f);
+            return std::hypot(px - (a.X + ex * t), py - (a.Y + ey * t)) - thickness * 0.5f;
+        },
+        paint);
 }
 
 void Painter::Star(P c, float outer, float inner, int points, float rotation, const Paint& paint) {
@@ -130,6 +136,25 @@ void Painter::Star(P c, float outer, float inner, int points, float rotation, co
         pts.push_back({c.X + std::cos(a) * r, c.Y + std::sin(a) * r});
     }
     Polygon(pts, paint);
+}
+
+Painter Painter::Downsampled(int factor) const {
+    Painter small(m_width / factor, m_height / factor);
+    const float share = 1.0f / (factor * factor);
+    for (int y = 0; y < small.m_height; ++y)
+        for (int x = 0; x < small.m_width; ++x) {
+            Rgba sum{0, 0, 0, 0};
+            for (int j = 0; j < factor; ++j)
+                for (int i = 0; i < factor; ++i) {
+                    const Rgba& p = m_pixels[(y * factor + j) * m_width + x * factor + i];
+                    sum.R += p.R;
+                    sum.G += p.G;
+                    sum.B += p.B;
+                    sum.A += p.A;
+                }
+            small.m_pixels[y * small.m_width + x] = Rgba{sum.R * share, sum.G * share, sum.B * share, sum.A * share};
+        }
+    return small;
 }
 
 bool Painter::SavePng(const std::string& path) const {

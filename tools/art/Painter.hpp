@@ -44,6 +44,9 @@ public:
     void Line(P a, P b, float thickness, const Paint& paint);
     void Star(P centre, float outer, float inner, int points, float rotation, const Paint& paint);
 
+    // A copy shrunk by a whole factor (box filter), for layers painted large and shipped small.
+    [[nodiscard]] Painter Downsampled(int factor) const;
+
     // Writes straight-alpha RGBA; false when the file cannot be written.
     bool SavePng(const std::string& path) const;
 

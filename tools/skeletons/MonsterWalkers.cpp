@@ -21,6 +21,90 @@ void Lunge(Rig& rig, const std::string& bone, float back, float forward) {
     rig.Move("Attack", bone, {{0, 0, 0}, {0.2f, -back, 0}, {0.31f, forward, 0}, {0.55f, forward, 0}, {1.0f, 0, 0}});
 }
 
+void BeastAnimations(Rig& rig) {
+    Durations(rig);
+    rig.Move("Idle", "body", {{0, 0, 0}, {0.6f, 0, 0.05f}, {1.2f, 0, 0}});
+    rig.Rotate("Idle", "head", {{0, 0}, {0.6f, 4}, {1.2f, 0}});
+    rig.Rotate("Idle", "tail", {{0, -8}, {0.6f, 12}, {1.2f, -8}});
+    rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.8f, 1, 1}, {0.85f, 1, 0.1f}, {0.9f, 1, 1}});
+    const std::vector<std::vector<float>> swingA{{0, 28}, {0.3f, -28}, {0.6f, 28}}, swingB{{0, -28}, {0.3f, 28}, {0.6f, -28}};
+    rig.Rotate("Walk", "legBN", swingA);
+    rig.Rotate("Walk", "legFF", swingA);
+    rig.Rotate("Walk", "legFN", swingB);
+    rig.Rotate("Walk", "legBF", swingB);
+    rig.Move("Walk", "body", {{0, 0, 0}, {0.15f, 0, 0.1f}, {0.3f, 0, 0}, {0.45f, 0, 0.1f}, {0.6f, 0, 0}});
+    rig.Rotate("Walk", "tail", {{0, 10}, {0.3f, -10}, {0.6f, 10}});
+    Lunge(rig, "body", 0.35f, 0.75f);
+    rig.Rotate("Attack", "body", {{0, 0}, {0.2f, 6}, {0.31f, -8}, {1, 0}});
+    rig.Rotate("Attack", "head", {{0, 0}, {0.2f, 12}, {0.31f, -18}, {0.8f, 0}});
+    rig.Rotate("Attack", "legFN", {{0, 0}, {0.2f, -20}, {0.31f, 35}, {0.8f, 0}});
+    CommonDeath(rig, -0.8f, 0, 30);
+}
+
+void BipedHead(Rig& rig, int v, bool bulky) {
+    const float headR = bulky ? 0.5f : 0.45f;
+    if (v == 0 || v == 4) {
+        rig.Part("earB", "head", Polygon({-0.3f, 0.1f, -0.2f, 0.3f, -0.85f, 0.45f}), "dark");
+    }
+    if (v == 7) rig.Part("crown", "head", parts::Spikes(0, 0.25f, 0.45f, 0.8f, 7, 10, 170), "accent2");
+    rig.Part("head", "head", v == 2 || v == 6 ? RoundRect(0, 0.15f, headR * 2, headR * 2, 0.22f) : Ellipse(0, 0.15f, headR, headR * 0.95f),
+             v == 3 ? "horn" : (v == 6 ? "metal" : "light"), v == 3 ? "horn" : (v == 6 ? "metal" : "main"));
+    if (v == 0 || v == 4) rig.Part("earF", "head", Polygon({0.0f, 0.25f, 0.15f, 0.05f, -0.6f, 0.55f}), "main");
+    if (v == 4) {
+        rig.Part("hornB", "head", Polygon({-0.2f, 0.45f, 0.0f, 0.52f, -0.3f, 0.95f}), "horn");
+        rig.Part("hornF", "head", Polygon({0.15f, 0.5f, 0.35f, 0.45f, 0.35f, 0.98f}), "horn");
+    }
+    if (v == 6) rig.Part("visor", "head", RoundRect(0.18f, 0.2f, 0.62f, 0.16f, 0.06f), "pupil", "", false);
+    if (v == 6) rig.Part("plume", "head", Ellipse(-0.25f, 0.75f, 0.35f, 0.15f, 20), "accent");
+    rig.Bone("eyes", "head", 0.15f, 0.22f);
+    if (v == 6) {
+        rig.Part("glowF", "eyes", Ellipse(0.15f, 0, 0.07f, 0.05f), "glow", "", false);
+    } else if (v == 3) {
+        rig.Part("socketB", "eyes", Ellipse(-0.12f, 0, 0.12f, 0.13f), "pupil", "", false);
+        rig.Part("socketF", "eyes", Ellipse(0.18f, 0, 0.13f, 0.14f), "pupil", "", false);
+        rig.Part("glint", "eyes", Ellipse(0.19f, 0.01f, 0.04f, 0.04f), "glow", "", false);
+    } else {
+        Eye(rig, "eyeB", "eyes", -0.12f, 0, 0.11f);
+        Eye(rig, "eyeF", "eyes", 0.2f, 0, 0.12f);
+    }
+    if (v == 1 || v == 5) rig.Part("tusk", "head", Polygon({0.2f, -0.18f, 0.3f, -0.18f, 0.28f, 0.05f}), "horn");
+    if (v == 3) rig.Part("teeth", "head", RoundRect(0.15f, -0.2f, 0.4f, 0.12f, 0.03f), "dark", "", false);
+    else if (v != 6) rig.Part("mouth", "head", Ellipse(0.2f, -0.15f, 0.12f, 0.05f), "mouth", "", false);
+}
+
+void BipedWeapon(Rig& rig, int v) {
+    // weapon in the front hand, drawn before the front arm so the fist covers the grip
+    if (v == 1 || v == 0) {
+        rig.Part("weapon", "weapon", Polygon({-0.08f, -0.2f, 0.08f, -0.2f, 0.2f, 1.1f, -0.2f, 1.1f}), "wood");
+        if (v == 1) rig.Part("studs", "weapon", parts::Spikes(0, 0.95f, 0.15f, 0.3f, 6), "metal");
+    } else if (v == 6 || v == 3) {
+        rig.Part("blade", "weapon", Polygon({-0.07f, 0.15f, 0.07f, 0.15f, 0.07f, 1.35f, 0, 1.5f, -0.07f, 1.35f}), "metal");
+        rig.Part("guard", "weapon", RoundRect(0, 0.12f, 0.42f, 0.1f, 0.04f), "accent");
+    } else if (v == 4) {
+        rig.Part("fork", "weapon", Polygon({-0.04f, -0.3f, 0.04f, -0.3f, 0.04f, 1.0f, 0.2f, 1.05f, 0.2f, 1.35f, 0.12f, 1.1f,
+                                            0.0f, 1.4f, -0.12f, 1.1f, -0.2f, 1.35f, -0.2f, 1.05f, -0.04f, 1.0f}),
+                 "accent");
+    }
+}
+
+void BipedAnimations(Rig& rig) {
+    Durations(rig);
+    rig.Scale("Idle", "torso", {{0, 1, 1}, {0.6f, 1.02f, 1.04f}, {1.2f, 1, 1}});
+    rig.Rotate("Idle", "armF", {{0, 0}, {0.6f, 6}, {1.2f, 0}});
+    rig.Rotate("Idle", "armB", {{0, 0}, {0.6f, -6}, {1.2f, 0}});
+    rig.Rotate("Idle", "head", {{0, 0}, {0.6f, -3}, {1.2f, 0}});
+    rig.Scale("Idle", "eyes", {{0, 1, 1}, {1.0f, 1, 1}, {1.05f, 1, 0.1f}, {1.1f, 1, 1}});
+    rig.Rotate("Walk", "legF", {{0, 25}, {0.3f, -25}, {0.6f, 25}});
+    rig.Rotate("Walk", "legB", {{0, -25}, {0.3f, 25}, {0.6f, -25}});
+    rig.Rotate("Walk", "armF", {{0, -20}, {0.3f, 20}, {0.6f, -20}});
+    rig.Rotate("Walk", "armB", {{0, 20}, {0.3f, -20}, {0.6f, 20}});
+    rig.Move("Walk", "hips", {{0, 0, 0}, {0.15f, 0, 0.06f}, {0.3f, 0, 0}, {0.45f, 0, 0.06f}, {0.6f, 0, 0}});
+    rig.Rotate("Attack", "armF", {{0, 0}, {0.2f, 160}, {0.31f, -55}, {0.75f, -55}, {1.0f, 0}});
+    rig.Rotate("Attack", "torso", {{0, 0}, {0.2f, 10}, {0.31f, -14}, {0.75f, -10}, {1.0f, 0}});
+    Lunge(rig, "hips", 0.15f, 0.35f);
+    CommonDeath(rig, -0.7f, 0, 75);
+}
+
 }  // namespace
 
 void BuildSlime(Rig& rig, const MonsterStyle& style) {
@@ -116,23 +200,7 @@ void BuildBeast(Rig& rig, const MonsterStyle& style) {
     Eye(rig, "eye", "eyes", 0.2f, 0.14f, v == 6 ? 0.08f : 0.14f);
     if (tall) rig.Part("cheek", "head", Ellipse(0.3f, -0.2f, 0.14f, 0.08f), "cheek", "", false);
 
-    Durations(rig);
-    rig.Move("Idle", "body", {{0, 0, 0}, {0.6f, 0, 0.05f}, {1.2f, 0, 0}});
-    rig.Rotate("Idle", "head", {{0, 0}, {0.6f, 4}, {1.2f, 0}});
-    rig.Rotate("Idle", "tail", {{0, -8}, {0.6f, 12}, {1.2f, -8}});
-    rig.Scale("Idle", "eyes", {{0, 1, 1}, {0.8f, 1, 1}, {0.85f, 1, 0.1f}, {0.9f, 1, 1}});
-    const std::vector<std::vector<float>> swingA{{0, 28}, {0.3f, -28}, {0.6f, 28}}, swingB{{0, -28}, {0.3f, 28}, {0.6f, -28}};
-    rig.Rotate("Walk", "legBN", swingA);
-    rig.Rotate("Walk", "legFF", swingA);
-    rig.Rotate("Walk", "legFN", swingB);
-    rig.Rotate("Walk", "legBF", swingB);
-    rig.Move("Walk", "body", {{0, 0, 0}, {0.15f, 0, 0.1f}, {0.3f, 0, 0}, {0.45f, 0, 0.1f}, {0.6f, 0, 0}});
-    rig.Rotate("Walk", "tail", {{0, 10}, {0.3f, -10}, {0.6f, 10}});
-    Lunge(rig, "body", 0.35f, 0.75f);
-    rig.Rotate("Attack", "body", {{0, 0}, {0.2f, 6}, {0.31f, -8}, {1, 0}});
-    rig.Rotate("Attack", "head", {{0, 0}, {0.2f, 12}, {0.31f, -18}, {0.8f, 0}});
-    rig.Rotate("Attack", "legFN", {{0, 0}, {0.2f, -20}, {0.31f, 35}, {0.8f, 0}});
-    CommonDeath(rig, -0.8f, 0, 30);
+    BeastAnimations(rig);
 }
 
 // Variant: 0 goblin, 1 orc, 2 golem, 3 skeleton, 4 imp, 5 yeti, 6 knight, 7 treant
@@ -165,64 +233,10 @@ void BuildBiped(Rig& rig, const MonsterStyle& style) {
         rig.Part("belly", "torso", Ellipse(0.1f, torsoH * 0.9f, torsoW * 0.7f, torsoH * 0.7f), "belly", "", false);
     }
     rig.Part("belt", "torso", RoundRect(0, 0.12f, torsoW * 2.05f, 0.22f, 0.08f), v == 6 ? "accent" : "accent2");
-    // head
-    const float headR = bulky ? 0.5f : 0.45f;
-    if (v == 0 || v == 4) {
-        rig.Part("earB", "head", Polygon({-0.3f, 0.1f, -0.2f, 0.3f, -0.85f, 0.45f}), "dark");
-    }
-    if (v == 7) rig.Part("crown", "head", parts::Spikes(0, 0.25f, 0.45f, 0.8f, 7, 10, 170), "accent2");
-    rig.Part("head", "head", v == 2 || v == 6 ? RoundRect(0, 0.15f, headR * 2, headR * 2, 0.22f) : Ellipse(0, 0.15f, headR, headR * 0.95f),
-             v == 3 ? "horn" : (v == 6 ? "metal" : "light"), v == 3 ? "horn" : (v == 6 ? "metal" : "main"));
-    if (v == 0 || v == 4) rig.Part("earF", "head", Polygon({0.0f, 0.25f, 0.15f, 0.05f, -0.6f, 0.55f}), "main");
-    if (v == 4) {
-        rig.Part("hornB", "head", Polygon({-0.2f, 0.45f, 0.0f, 0.52f, -0.3f, 0.95f}), "horn");
-        rig.Part("hornF", "head", Polygon({0.15f, 0.5f, 0.35f, 0.45f, 0.35f, 0.98f}), "horn");
-    }
-    if (v == 6) rig.Part("visor", "head", RoundRect(0.18f, 0.2f, 0.62f, 0.16f, 0.06f), "pupil", "", false);
-    if (v == 6) rig.Part("plume", "head", Ellipse(-0.25f, 0.75f, 0.35f, 0.15f, 20), "accent");
-    rig.Bone("eyes", "head", 0.15f, 0.22f);
-    if (v == 6) {
-        rig.Part("glowF", "eyes", Ellipse(0.15f, 0, 0.07f, 0.05f), "glow", "", false);
-    } else if (v == 3) {
-        rig.Part("socketB", "eyes", Ellipse(-0.12f, 0, 0.12f, 0.13f), "pupil", "", false);
-        rig.Part("socketF", "eyes", Ellipse(0.18f, 0, 0.13f, 0.14f), "pupil", "", false);
-        rig.Part("glint", "eyes", Ellipse(0.19f, 0.01f, 0.04f, 0.04f), "glow", "", false);
-    } else {
-        Eye(rig, "eyeB", "eyes", -0.12f, 0, 0.11f);
-        Eye(rig, "eyeF", "eyes", 0.2f, 0, 0.12f);
-    }
-    if (v == 1 || v == 5) rig.Part("tusk", "head", Polygon({0.2f, -0.18f, 0.3f, -0.18f, 0.28f, 0.05f}), "horn");
-    if (v == 3) rig.Part("teeth", "head", RoundRect(0.15f, -0.2f, 0.4f, 0.12f, 0.03f), "dark", "", false);
-    else if (v != 6) rig.Part("mouth", "head", Ellipse(0.2f, -0.15f, 0.12f, 0.05f), "mouth", "", false);
-    // weapon in the front hand, drawn before the front arm so the fist covers the grip
-    if (v == 1 || v == 0) {
-        rig.Part("weapon", "weapon", Polygon({-0.08f, -0.2f, 0.08f, -0.2f, 0.2f, 1.1f, -0.2f, 1.1f}), "wood");
-        if (v == 1) rig.Part("studs", "weapon", parts::Spikes(0, 0.95f, 0.15f, 0.3f, 6), "metal");
-    } else if (v == 6 || v == 3) {
-        rig.Part("blade", "weapon", Polygon({-0.07f, 0.15f, 0.07f, 0.15f, 0.07f, 1.35f, 0, 1.5f, -0.07f, 1.35f}), "metal");
-        rig.Part("guard", "weapon", RoundRect(0, 0.12f, 0.42f, 0.1f, 0.04f), "accent");
-    } else if (v == 4) {
-        rig.Part("fork", "weapon", Polygon({-0.04f, -0.3f, 0.04f, -0.3f, 0.04f, 1.0f, 0.2f, 1.05f, 0.2f, 1.35f, 0.12f, 1.1f,
-                                            0.0f, 1.4f, -0.12f, 1.1f, -0.2f, 1.35f, -0.2f, 1.05f, -0.04f, 1.0f}),
-                 "accent");
-    }
+    BipedHead(rig, v, bulky);
+    BipedWeapon(rig, v);
     rig.Part("armF", "armF", Limb(0.8f, armW, armW * 1.2f), limb);
-
-    Durations(rig);
-    rig.Scale("Idle", "torso", {{0, 1, 1}, {0.6f, 1.02f, 1.04f}, {1.2f, 1, 1}});
-    rig.Rotate("Idle", "armF", {{0, 0}, {0.6f, 6}, {1.2f, 0}});
-    rig.Rotate("Idle", "armB", {{0, 0}, {0.6f, -6}, {1.2f, 0}});
-    rig.Rotate("Idle", "head", {{0, 0}, {0.6f, -3}, {1.2f, 0}});
-    rig.Scale("Idle", "eyes", {{0, 1, 1}, {1.0f, 1, 1}, {1.05f, 1, 0.1f}, {1.1f, 1, 1}});
-    rig.Rotate("Walk", "legF", {{0, 25}, {0.3f, -25}, {0.6f, 25}});
-    rig.Rotate("Walk", "legB", {{0, -25}, {0.3f, 25}, {0.6f, -25}});
-    rig.Rotate("Walk", "armF", {{0, -20}, {0.3f, 20}, {0.6f, -20}});
-    rig.Rotate("Walk", "armB", {{0, 20}, {0.3f, -20}, {0.6f, 20}});
-    rig.Move("Walk", "hips", {{0, 0, 0}, {0.15f, 0, 0.06f}, {0.3f, 0, 0}, {0.45f, 0, 0.06f}, {0.6f, 0, 0}});
-    rig.Rotate("Attack", "armF", {{0, 0}, {0.2f, 160}, {0.31f, -55}, {0.75f, -55}, {1.0f, 0}});
-    rig.Rotate("Attack", "torso", {{0, 0}, {0.2f, 10}, {0.31f, -14}, {0.75f, -10}, {1.0f, 0}});
-    Lunge(rig, "hips", 0.15f, 0.35f);
-    CommonDeath(rig, -0.7f, 0, 75);
+    BipedAnimations(rig);
 }
 
 void BuildMushroom(Rig& rig, const MonsterStyle& style) {

@@ -199,22 +199,18 @@ bool WriteWav(const std::filesystem::path& file, const Buffer& samples, float ta
     return static_cast<bool>(out);
 }
 
-}  // namespace
+using Sounds = std::vector<std::pair<std::string, Buffer>>;
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: synth <output folder>\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+const Voice kBell{Wave::Triangle, 0.005f, 0.3f, 0.25f, 0.25f, 0.5f, 0.0f, 1.0f};
+
+Sounds MakeMusic() {
     const Voice lead{Wave::Square, 0.01f, 0.12f, 0.5f, 0.08f, 0.25f, 0.15f, 0.35f};
-    const Voice bell{Wave::Triangle, 0.005f, 0.3f, 0.25f, 0.25f, 0.5f, 0.0f, 1.0f};
+    const Voice bell = kBell;
     const Voice pad{Wave::Saw, 0.3f, 0.5f, 0.6f, 0.4f, 0.5f, 0, 0.08f, 0.12f};
     const Voice bass{Wave::Triangle, 0.005f, 0.1f, 0.7f, 0.05f};
     const Voice pluck{Wave::Square, 0.003f, 0.15f, 0.15f, 0.1f, 0.5f, 0, 0.25f};
     constexpr int R = -99, H = -98;  // rest, hold
-    std::vector<std::pair<std::string, Buffer>> sounds;
+    Sounds sounds;
     // clang-format off
     sounds.emplace_back("music_title", MakeSong({84, 2, 3, {0, 5}, false,
         {7, 4, 2, 4, 7, H, 9, 7, 5, 4, 2, H, 4, H, H, R}, bell, pad, bass, false}));
@@ -230,6 +226,12 @@ int main(int argc, char** argv) {
         {0, H, 3, 2, 0, -1, 0, H, 4, H, 3, 2, 1, H, R, R}, lead, pad, bass, true}));
     // clang-format on
 
+    return sounds;
+}
+
+Sounds MakeEffects() {
+    const Voice bell = kBell;
+    Sounds sounds;
     sounds.emplace_back("button", Effect(0.09f, [](Buffer& b) {
         Play(b, {Wave::Square, 0.001f, 0.04f, 0.0f, 0.02f, 0.3f, 0, 0.5f}, 0, 0.04f, Note(15), 0.5f, false, Note(22));
     }));
@@ -287,6 +289,21 @@ int main(int argc, char** argv) {
         Kick(b, 0, 0.6f, false);
         Play(b, {Wave::Noise, 0.001f, 0.05f, 0.0f, 0.03f, 0.5f, 0, 0.4f}, 0, 0.04f, 1, 0.4f, false, 0, 3);
     }));
+
+    return sounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: synth <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    Sounds sounds = MakeMusic();
+    for (auto& effect : MakeEffects()) sounds.push_back(std::move(effect));
 
     int failures = 0;
     constexpr float kMusicPeak = 0.7f, kEffectPeak = 0.85f;

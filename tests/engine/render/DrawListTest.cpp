@@ -12,10 +12,10 @@ using engine::Rect;
 TEST(DrawList, SortsWorldUnderScreenThenByOrderThenBySubmission) {
     DrawList list;
     const Color white{1, 1, 1, 1};
-    list.AddRect({0, 0, 1, 1}, white, 5, DrawSpace::Screen);  // 0
-    list.AddRect({0, 0, 1, 1}, white, 9, DrawSpace::World);   // 1
-    list.AddRect({0, 0, 1, 1}, white, -3, DrawSpace::World);  // 2
-    list.AddRect({0, 0, 1, 1}, white, 0, DrawSpace::Screen);  // 3
+    list.AddRect({0, 0, 1, 1}, white, 5, DrawSpace::Screen);               // 0
+    list.AddRect({0, 0, 1, 1}, white, 9, DrawSpace::World);                // 1
+    list.AddRect({0, 0, 1, 1}, white, -3, DrawSpace::World);               // 2
+    list.AddRect({0, 0, 1, 1}, white, 0, DrawSpace::Screen);               // 3
     list.AddSprite("coin", {0, 0, 1, 1}, 0, white, 0, DrawSpace::Screen);  // 4
 
     std::vector<uint32_t> order;
@@ -35,7 +35,7 @@ TEST(DrawList, RepeatingUvWindowSplitsIntoPiecesInsideTheTexture) {
         EXPECT_LE(v.Uv.x, 1.0f);
     }
     const float widthSum = (list.Vertices()[1].Position.x - list.Vertices()[0].Position.x) +
-               (list.Vertices()[7].Position.x - list.Vertices()[6].Position.x);
+                           (list.Vertices()[7].Position.x - list.Vertices()[6].Position.x);
     EXPECT_FLOAT_EQ(list.Vertices()[1].Position.x, 25.0f) << "a quarter of the texture is a quarter of the rect";
     EXPECT_FLOAT_EQ(widthSum, 100.0f);
 }

@@ -66,7 +66,8 @@ TEST(ImageMesh, RadialFillStartsAtTheOriginAndTurnsClockwise) {
 
     BuildImageMesh(in, mesh);
 
-    for (const Vertex& v : mesh) EXPECT_GE(v.Position.x, 50.0f - 1e-3f) << "a quarter clockwise from the top stays right";
+    for (const Vertex& v : mesh)
+        EXPECT_GE(v.Position.x, 50.0f - 1e-3f) << "a quarter clockwise from the top stays right";
 }
 
 TEST(ImageMesh, SlicedCornersKeepTheirSize) {

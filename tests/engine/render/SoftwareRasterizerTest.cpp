@@ -37,8 +37,8 @@ TEST(SoftwareRasterizer, TrianglesSharingAnEdgeBlendEachPixelOnce) {
     DrawList list;
     const engine::Color half{1, 1, 1, 0.5f};
     // A rotated square split on its diagonal: the shared edge must not be drawn twice.
-    const Vertex tris[6] = {{{10, 5}, half, {}},  {{58, 20}, half, {}}, {{40, 60}, half, {}},
-                            {{10, 5}, half, {}},  {{40, 60}, half, {}}, {{3, 40}, half, {}}};
+    const Vertex tris[6] = {{{10, 5}, half, {}}, {{58, 20}, half, {}}, {{40, 60}, half, {}},
+                            {{10, 5}, half, {}}, {{40, 60}, half, {}}, {{3, 40}, half, {}}};
     list.AddTriangles(tris, 0, DrawSpace::Screen);
 
     raster.Clear({0, 0, 0, 1});

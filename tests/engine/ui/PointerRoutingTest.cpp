@@ -30,7 +30,8 @@ TEST_F(UiScene, PointerGoesToTheTopMostActiveWidget) {
 
     EXPECT_EQ(front.Clicks(), 1) << "the widget drawn last is on top";
     EXPECT_EQ(back.Clicks(), 0);
-    EXPECT_EQ(Get<engine::Button>("Canvas/Hidden/Over").Clicks(), 0) << "an inactive parent hides and blocks its children";
+    EXPECT_EQ(Get<engine::Button>("Canvas/Hidden/Over").Clicks(), 0)
+        << "an inactive parent hides and blocks its children";
 
     Find("Canvas/Front").SetActive(false);
     Tap({540, 960});

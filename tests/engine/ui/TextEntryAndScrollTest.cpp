@@ -80,7 +80,8 @@ TEST_F(UiScene, ScrollListDragsWheelsAndClipsItsRows) {
 
     Tap({540, 1215});  // row 2 lies at 1080..1230: the part below 1160 is clipped; Below starts at 1210
     EXPECT_EQ(Get<engine::Button>("Canvas/List/Rows/Row2").Clicks(), 0) << "a row outside the list's box is not hit";
-    EXPECT_EQ(Get<engine::Button>("Canvas/Below").Clicks(), 1) << "what the list clips lets the widget below be pressed";
+    EXPECT_EQ(Get<engine::Button>("Canvas/Below").Clicks(), 1)
+        << "what the list clips lets the widget below be pressed";
 
     engine::Input::InjectPointerDown({540, 1100});
     Frames(1);
