@@ -9,6 +9,11 @@
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/services/FramePacer.hpp"
 #include "engine/services/Files.hpp"
 #include "engine/services/HttpClient.hpp"
 #include "engine/services/Random.hpp"
@@ -19,6 +24,8 @@
 #include "server/GameServer.hpp"
 #include "state/AutoSaveSystem.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -29,6 +36,7 @@ constexpr const char* kFirstScene = "Boot";
 constexpr const char* kServerDatabase = "server.sqlite3";
 constexpr const char* kSecretHeader = "X-Velmire-Secret";
 constexpr double kDefaultHeadlessSeconds = 10.0;  // s, when --seconds is not given
+constexpr double kLongestFrame = 0.1;            // s: a stall (a dragged window) counts as this much
 
 int CountObjects(const engine::Scene& scene) {
     int count = 0;
@@ -63,6 +71,37 @@ void ConfigureServices(const GameSettings& settings, const std::string& serverAd
             engine::HttpClient::Main().SetDefaultHeaders({{kSecretHeader, engine::SignIn::Main().AccountSecret()}});
     });
 }
+bool StartScreenAndSound(engine::Engine& game, bool headless) {
+    if (headless) {
+        engine::Platform::StartHeadless(game);
+        engine::Audio::UseSilent();
+    } else {
+        if (!engine::Platform::StartWindow(game)) {
+            engine::Log::Error("cannot open a window (try --headless)");
+            return false;
+        }
+        if (!engine::Audio::OpenDevice()) {
+            engine::Log::Warn("no sound device: playing silently");
+            engine::Audio::UseSilent();
+        }
+    }
+    (void)engine::AudioSystem::Get();
+    return true;
+}
+
+// Frames at the target rate until the player quits (or the given game time has passed).
+void RunWindow(engine::Engine& game, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    engine::FramePacer pacer;
+    auto last = Clock::now();
+    while (!engine::Application::QuitRequested() && (seconds <= 0 || game.Now() < seconds)) {
+        pacer.Wait();
+        const auto now = Clock::now();
+        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kLongestFrame);
+        last = now;
+        if (engine::FramePacer::RunsFrame(true)) game.Step(dt);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,15 +125,21 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        engine::Engine game(engine::EngineOptions{.Headless = true});
+        engine::Engine game(engine::EngineOptions{.Headless = line->Headless});
+        if (!StartScreenAndSound(game, line->Headless)) return 1;
         engine::ServicesSystem::Install(game);
         AutoSaveSystem::Install(game);
+        (void)engine::PhysicsSystem::Get();
         ConfigureServices(GameSettings::Load(), *serverAddress);
-        if (!line->Headless) engine::Log::Warn("no window back end yet: running headless");
         if (!engine::SceneManager::LoadScene(kFirstScene)) {
             status = 1;
         } else {
-            game.RunSeconds(line->Seconds > 0 ? line->Seconds : kDefaultHeadlessSeconds);
+            const double seconds = line->Seconds > 0 ? line->Seconds : (line->Headless ? kDefaultHeadlessSeconds : 0);
+            if (line->Headless)
+                game.RunSeconds(seconds);
+            else
+                RunWindow(game, seconds);
+            if (!line->Screenshot.empty() && !engine::Platform::SaveScreenshot(line->Screenshot)) status = 1;
             game.Quit();
             std::printf("velmire: ran %llu frames (%.2f game seconds) in scene '%s' with %d objects, seed %llu\n",
                         static_cast<unsigned long long>(game.FrameCount()), game.Now(),
