@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <SDL.h>
@@ -96,4 +97,18 @@ TEST_F(UiScene, WorldCanvasDrawsAtItsObjectInTheField) {
     EXPECT_TRUE(leftHalf) << "the fill covers the left half of the bar";
     EXPECT_FALSE(rightHalf);
     EXPECT_FALSE(above) << "the bar is 0.8 units high about y 10";
+}
+
+TEST_F(UiScene, ScreenQualityLinesChangeTheDrawnSizeAndKeepTheShape) {
+    Load(kScene);
+
+    engine::Application::SetScreenSize(270, 480);  // as the settings panel sets quality 0
+    Frames(1);
+
+    EXPECT_EQ(engine::Application::ScreenHeight(), 480);
+    EXPECT_EQ(engine::Application::ScreenWidth(), 270);
+    EXPECT_EQ(engine::Renderer::Current()->Backend().PixelHeight(), 480);
+    engine::Platform::SetResolution(0, 0);
+    Frames(1);
+    EXPECT_EQ(engine::Application::ScreenHeight(), 960) << "0 lines draws at the screen's own size again";
 }
