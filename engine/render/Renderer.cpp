@@ -12,8 +12,14 @@
 namespace engine {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) {
-    Application::SetScreenSize(m_backend->PixelWidth(), m_backend->PixelHeight());
+    Publish();
     UiEvents::Reset();
+}
+
+void Renderer::Publish() {
+    m_publishedWidth = m_backend->PixelWidth();
+    m_publishedHeight = m_backend->PixelHeight();
+    Application::SetScreenSize(m_publishedWidth, m_publishedHeight);
 }
 
 Renderer* Renderer::Current() {
@@ -23,7 +29,10 @@ Renderer* Renderer::Current() {
 void Renderer::BeforeFrame() {
     DrawList::Current().Clear();
     m_drawn = false;
-    Application::SetScreenSize(m_backend->PixelWidth(), m_backend->PixelHeight());
+    // A size set by the game is the screen-quality setting: that many lines are drawn.
+    if (Application::ScreenWidth() != m_publishedWidth || Application::ScreenHeight() != m_publishedHeight)
+        m_backend->SetLines(Application::ScreenHeight());
+    Publish();
 }
 
 void Renderer::AfterUpdate() {

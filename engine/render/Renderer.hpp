@@ -2,7 +2,9 @@
 // Renderer: the engine system that draws each frame. It clears the draw list before the frame,
 // routes the pointer to the widgets after the updates, adds the field (sprites, particles) and the
 // canvases to the list, and draws the list at the end of the frame: into the window every frame,
-// headless only when asked (a screenshot, or every frame for the benchmark).
+// headless only when asked (a screenshot, or every frame for the benchmark). It keeps
+// Application's screen size at the size frames are drawn at; a size the game sets there is taken
+// as the number of lines to draw (the screen-quality setting).
 #include "engine/System.hpp"
 #include "engine/render/RenderBackend.hpp"
 
@@ -32,11 +34,14 @@ public:
 
 private:
     void DrawFrame();
+    void Publish();
 
     std::unique_ptr<RenderBackend> m_backend;
     bool m_drawEveryFrame = false;
     bool m_drawn = false;
     int m_framesDrawn = 0;
+    int m_publishedWidth = 0;
+    int m_publishedHeight = 0;
 };
 
 }  // namespace engine

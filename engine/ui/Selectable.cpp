@@ -58,6 +58,7 @@ void Selectable::Serialize(Fields& f) {
     f("targetGraphic", m_targetGraphic);
     f("pressedTint", m_pressedTint);
     f("disabledTint", m_disabledTint);
+    f("pressScale", m_pressScale);
 }
 
 }  // namespace engine

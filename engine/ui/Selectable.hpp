@@ -1,7 +1,8 @@
 #pragma once
 // Selectable: the base of widgets the player presses (Button, Toggle, Slider, InputField): the
 // interactable switch and the colour tint of its target graphic (normal, pressed, disabled).
-// A widget that is not interactable still catches the pointer, and does nothing with it.
+// A widget that is not interactable still catches the pointer, and does nothing with it. While
+// pressed it is drawn a little smaller, so a press can be felt.
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/PointerTarget.hpp"
@@ -15,6 +16,8 @@ public:
     [[nodiscard]] bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable);
     [[nodiscard]] bool IsPressed() const { return m_pressed; }
+    // The scale the widget is drawn at while pressed (its hit box stays as it is).
+    [[nodiscard]] float PressScale() const { return m_pressScale; }
 
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
@@ -35,6 +38,7 @@ private:
     Ref<Graphic> m_targetGraphic;  // default: the graphic on this object
     Color m_pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color m_disabledTint{0.62f, 0.62f, 0.66f, 1};
+    float m_pressScale = 0.95f;
 };
 
 }  // namespace engine

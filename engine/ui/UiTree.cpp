@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScrollList.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/UiRect.hpp"
 
 #include <algorithm>
@@ -23,7 +24,17 @@ bool IsOtherCanvas(const GameObject& object, const Canvas& canvas) {
     return own != nullptr && own != &canvas;
 }
 
-void DrawObject(GameObject& object, const Rect& box, float scale, UiDraw& draw, const Canvas& canvas) {
+// A pressed widget shrinks about its centre, children and all.
+void ApplyPress(const GameObject& object, Rect& box, float& scale) {
+    const auto* selectable = object.GetComponent<Selectable>();
+    if (selectable == nullptr || !selectable->IsPressed()) return;
+    const float k = selectable->PressScale();
+    box = Rect{box.x + box.w * (1 - k) * 0.5f, box.y + box.h * (1 - k) * 0.5f, box.w * k, box.h * k};
+    scale *= k;
+}
+
+void DrawObject(GameObject& object, Rect box, float scale, UiDraw& draw, const Canvas& canvas) {
+    ApplyPress(object, box, scale);
     for (const auto& component : object.Components())
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled()) {
             draw.Scale = scale;

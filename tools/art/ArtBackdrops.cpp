@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 512;
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
-constexpr int kBands = 7;  // steps of the sky's gradient: flat bands read as painted
+constexpr int kBands = 7;   // steps of the sky's gradient: flat bands read as painted
 constexpr int kShrink = 2;  // layers are painted at twice their shipped size
 
 struct Scheme {

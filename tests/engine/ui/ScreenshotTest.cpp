@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <SDL.h>
@@ -57,4 +58,57 @@ TEST_F(UiScene, ScreenshotDrawsTheTextGlyphsInsideTheirBoxOnly) {
     EXPECT_EQ(outside, 0) << "no pixel of the text colour lies outside the label";
     EXPECT_GT(panel, 500) << "the panel's rim is drawn";
     EXPECT_GT(coin, 100) << "the field sprite is drawn above the canvas centre";
+}
+
+namespace {
+
+// A world canvas (a monster's bar) 300 x 40 canvas units at a scale of 0.02 world units, at (6, 10).
+constexpr const char* kWorldBar = R"({"name": "UiTestScene", "objects": [
+  {"name": "Camera", "components": [{"type": "Camera"}]},
+  {"name": "Bar", "position": [6, 10, 0], "scale": [0.02, 0.02, 1],
+   "components": [{"type": "Canvas", "worldSpace": true, "worldSize": [300, 40]}], "children": [
+    {"name": "Fill", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0.5, 1], "size": [0, 0]},
+                                     {"type": "Image", "color": "#FF0000"}]}
+  ]}
+]})";
+
+}  // namespace
+
+TEST_F(UiScene, WorldCanvasDrawsAtItsObjectInTheField) {
+    Load(kWorldBar);
+    const std::string path = (std::filesystem::temp_directory_path() / "velmire-world-canvas.png").string();
+    ASSERT_TRUE(engine::Platform::SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto red = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+        return p[0] == 255 && p[1] == 0 && p[2] == 0;
+    };
+
+    // 15 pixels a world unit at 540 x 960: the bar spans x 3..9, the fill its left half (x 3..6).
+    const bool leftHalf = red(270 + 4 * 15, 480 - 10 * 15);
+    const bool rightHalf = red(270 + 8 * 15, 480 - 10 * 15);
+    const bool above = red(270 + 4 * 15, 480 - 11 * 15);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+
+    EXPECT_TRUE(leftHalf) << "the fill covers the left half of the bar";
+    EXPECT_FALSE(rightHalf);
+    EXPECT_FALSE(above) << "the bar is 0.8 units high about y 10";
+}
+
+TEST_F(UiScene, ScreenQualityLinesChangeTheDrawnSizeAndKeepTheShape) {
+    Load(kScene);
+
+    engine::Application::SetScreenSize(270, 480);  // as the settings panel sets quality 0
+    Frames(1);
+
+    EXPECT_EQ(engine::Application::ScreenHeight(), 480);
+    EXPECT_EQ(engine::Application::ScreenWidth(), 270);
+    EXPECT_EQ(engine::Renderer::Current()->Backend().PixelHeight(), 480);
+    engine::Platform::SetResolution(0, 0);
+    Frames(1);
+    EXPECT_EQ(engine::Application::ScreenHeight(), 960) << "0 lines draws at the screen's own size again";
 }
