@@ -80,10 +80,7 @@ bool StartScreenAndSound(engine::Engine& game, bool headless) {
             engine::Log::Error("cannot open a window (try --headless)");
             return false;
         }
-        if (!engine::Audio::OpenDevice()) {
-            engine::Log::Warn("no sound device: playing silently");
-            engine::Audio::UseSilent();
-        }
+        (void)engine::Audio::OpenDevice();  // without a device the game plays silently
     }
     (void)engine::AudioSystem::Get();
     return true;
