@@ -91,13 +91,13 @@ void Engine::Step(double frameSeconds) {
         m_time += frameSeconds;
     }
 
-    for (auto& s : m_systems) s->BeforeFrame();
+    ForEachSystem([&](System& s) { s.BeforeFrame(); });
     Input::BeginFrame();
     RunStarts();
     while (m_fixedTime + kFixedDeltaTime <= m_time + kTimeSlack) {
         m_fixedTime = static_cast<double>(++m_fixedSteps) * kFixedDeltaTime;
         ForEachLive([](Component& c) { detail::CallHook(c, "OnFixedUpdate", [&] { c.OnFixedUpdate(kFixedDeltaTime); }); });
-        for (auto& s : m_systems) s->FixedStep(kFixedDeltaTime);
+        ForEachSystem([&](System& s) { s.FixedStep(kFixedDeltaTime); });
     }
     RunStarts();
     const float dt = m_deltaTime;
@@ -105,9 +105,9 @@ void Engine::Step(double frameSeconds) {
     RunInvokes();
     RunRoutines();
     ForEachLive([dt](Component& c) { detail::CallHook(c, "OnLateUpdate", [&] { c.OnLateUpdate(dt); }); });
-    for (auto& s : m_systems) s->AfterUpdate();
-    for (auto& s : m_systems) s->Render();
-    for (auto& s : m_systems) s->EndOfFrame();
+    ForEachSystem([&](System& s) { s.AfterUpdate(); });
+    ForEachSystem([&](System& s) { s.Render(); });
+    ForEachSystem([&](System& s) { s.EndOfFrame(); });
     RunDestroys();
     SceneManager::AdvanceLoads();
     m_inFrame = false;
@@ -127,14 +127,20 @@ void Engine::Pause(bool paused) {
     ForEachLive([paused](Component& c) {
         detail::CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
-    for (auto& s : m_systems) s->OnPause(paused);
+    ForEachSystem([&](System& s) { s.OnPause(paused); });
 }
 
 void Engine::Quit() {
     if (m_quit) return;
     m_quit = true;
     ForEachLive([](Component& c) { detail::CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
-    for (auto& s : m_systems) s->OnQuit();
+    ForEachSystem([&](System& s) { s.OnQuit(); });
+}
+
+template <class Call>
+void Engine::ForEachSystem(Call&& call) {
+    // By index: a system may be added while the others run (one made on first use).
+    for (size_t i = 0; i < m_systems.size(); ++i) call(*m_systems[i]);
 }
 
 template <class Hook>

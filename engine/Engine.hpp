@@ -86,6 +86,8 @@ private:
     void RunStarts();
     template <class Hook>
     void ForEachLive(Hook&& hook);
+    template <class Call>
+    void ForEachSystem(Call&& call);
     void RunInvokes();
     void RunRoutines();
     void Resume(RoutineTask& task);

@@ -102,6 +102,7 @@ void SkeletonRenderer::SetTimeScale(float scale) {
 void SkeletonRenderer::Serialize(Fields& f) {
     f("skeleton", m_dataSet);
     f("skin", m_skin);
+    f("skinParts", m_skinParts);
     f("animation", m_animation);
     f("loop", m_loop);
     f("timeScale", m_timeScale);
@@ -112,6 +113,13 @@ void SkeletonRenderer::Serialize(Fields& f) {
 void SkeletonRenderer::OnAwake() {
     if (m_dataSet.empty()) return;
     if (!SetSkeleton(m_dataSet, m_skin)) return;
+    if (!m_skinParts.empty()) {
+        // A skin put together from named parts (the heroine's costume, weapon, wing, circle).
+        Skin combined("combined");
+        for (const auto& part : m_skinParts)
+            if (const Skin* skin = Data()->FindSkin(part)) combined.AddSkin(*skin);
+        SetSkin(combined);
+    }
     if (!m_animation.empty()) SetAnimation(0, m_animation, m_loop);
 }
 

@@ -66,6 +66,7 @@ private:
     std::string m_skin;
     std::string m_animation;  // set in the scene: played on track 0 when the object wakes
     bool m_loop = true;
+    std::vector<std::string> m_skinParts;  // scene setting: parts combined into the first skin
     float m_timeScale = 1;
     int m_sortingOrder = 0;
     Color m_tint{1, 1, 1, 1};

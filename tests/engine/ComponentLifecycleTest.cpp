@@ -168,3 +168,29 @@ TEST_F(LifecycleTest, CopiesRewireReferencesInsideTheCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingSystem : engine::System {
+    int Frames = 0;
+    void EndOfFrame() override { ++Frames; }
+};
+
+struct SpawningSystem : engine::System {
+    void BeforeFrame() override {
+        if (!m_spawned) engine::Engine::Current().AddSystem(std::make_unique<CountingSystem>());
+        m_spawned = true;
+    }
+    bool m_spawned = false;
+};
+
+TEST_F(LifecycleTest, ASystemAddedWhileSystemsRunJoinsTheSameFrame) {
+    Game().AddSystem(std::make_unique<SpawningSystem>());
+
+    Frames(3);
+
+    ASSERT_NE(Game().GetSystem<CountingSystem>(), nullptr);
+    EXPECT_EQ(Game().GetSystem<CountingSystem>()->Frames, 3);
+}
+
+}  // namespace
