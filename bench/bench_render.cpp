@@ -1,10 +1,11 @@
-// A busy headless frame: backdrop layers, the heroine and ten monsters (shape meshes, as the
-// skeletal runtime draws them), 50 floating numbers of sprite glyphs, 30 coins, sparks, and a HUD
+// A busy headless frame: backdrop layers, the heroine and ten monsters (skeletons, animated), 50
+// floating numbers of sprite glyphs, 30 coins, sparks, and a HUD
 // of 200 widgets with texts that change ten times a second. Reported per frame: simulated and
 // drawn by the software renderer, and simulated only.
 #include "engine/Component.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/anim/SkeletonRenderer.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
@@ -23,7 +24,6 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -32,45 +32,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vertex;
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
-// A figure of filled circles and boxes, bobbing: about what a skeleton of shapes sends per frame.
-class Figure : public engine::Component {
-public:
-    float Size = 3;
-    Color Body = engine::Palette::Of(engine::Palette::Ruby);
-
-protected:
-    void OnLateUpdate(float) override {
-        const engine::Vec3 p = GetTransform().Position();
-        const float bob = std::sin(static_cast<float>(engine::Engine::Current().Now()) * 6 + p.x) * 0.1f * Size;
-        m_vertices.clear();
-        Disc({p.x, p.y + Size * 0.35f + bob}, Size * 0.3f, Body);
-        Disc({p.x, p.y + Size * 0.75f + bob}, Size * 0.22f, Color{1, 0.85f, 0.7f, 1});
-        for (int limb = 0; limb < 4; ++limb)
-            Box({p.x + (limb - 1.5f) * Size * 0.18f, p.y + Size * 0.1f}, Size * 0.08f, Size * 0.2f, Body);
-        engine::DrawList::Current().AddTriangles(m_vertices, 10);
-    }
-
-private:
-    void Disc(Vec2 c, float r, Color color) {
-        constexpr int kSides = 14;
-        for (int i = 0; i < kSides; ++i) {
-            const float a0 = 2 * kPi * i / kSides, a1 = 2 * kPi * (i + 1) / kSides;
-            m_vertices.push_back({c, color, {}});
-            m_vertices.push_back({{c.x + std::cos(a0) * r, c.y + std::sin(a0) * r}, color, {}});
-            m_vertices.push_back({{c.x + std::cos(a1) * r, c.y + std::sin(a1) * r}, color, {}});
-        }
-    }
-    void Box(Vec2 c, float w, float h, Color color) {
-        const Vertex a{{c.x - w, c.y - h}, color, {}}, b{{c.x + w, c.y - h}, color, {}},
-            d{{c.x + w, c.y + h}, color, {}}, e{{c.x - w, c.y + h}, color, {}};
-        m_vertices.insert(m_vertices.end(), {a, b, d, a, d, e});
-    }
-    std::vector<Vertex> m_vertices;
-};
 
 // A floating number: six glyph sprites rising.
 class FloatingNumber : public engine::Component {
@@ -127,17 +88,20 @@ void BuildField() {
         sprite.SetSize({36, 18});
         sprite.SetSortingOrder(-10 + layer);
     }
-    auto figure = [](const std::string& name, engine::Vec3 at, float size, Color body) {
+    auto figure = [](const std::string& name, engine::Vec3 at, float facing, const char* skeleton, const char* skin,
+                     const char* animation) {
         GameObject& object = GameObject::Create(name);
         object.GetTransform().SetPosition(at);
-        auto& f = object.AddComponent<Figure>();
-        f.Size = size;
-        f.Body = body;
+        object.GetTransform().SetLocalScale({facing, 1, 1});
+        auto& view = object.AddComponent<engine::SkeletonRenderer>();
+        view.SetSkeleton(skeleton, skin);
+        view.SetAnimation(0, animation, true);
     };
-    figure("Heroine", {-10, 8, 0}, 5, engine::Palette::Of(engine::Palette::Sky));
+    figure("Heroine", {-10, 8, 0}, 1, "heroine", "", "walk");
+    const char* monsters[5] = {"monster00_small_Slime", "monster02_Wolf", "monster05_Goblin", "monster07_Mushroom",
+                               "monster04_Boar"};
     for (int i = 0; i < 10; ++i)
-        figure("Monster" + std::to_string(i), {-2.0f + i * 1.8f, 8, 0}, 3.0f + (i % 6),
-               engine::Palette::Of(engine::Palette::Ruby));
+        figure("Monster" + std::to_string(i), {-2.0f + i * 1.8f, 8, 0}, -1, monsters[i % 5], "V1", "Walk");
     for (int i = 0; i < 50; ++i) {
         GameObject& object = GameObject::Create("Number" + std::to_string(i));
         object.GetTransform().SetPosition({-16.0f + (i % 10) * 3.0f, 2.0f + (i / 10) * 2.5f, 0});

@@ -59,8 +59,7 @@ void RenderBackend::Draw(const DrawList& list, const CameraView& camera, const S
     const int w = PixelWidth();
     const int h = PixelHeight();
     if (w != m_raster.Width() || h != m_raster.Height()) m_raster.Resize(w, h);
-    m_raster.Clear(background);
-    m_raster.Draw(list, camera, fit);
+    m_raster.Draw(list, camera, fit, &background);
 }
 
 void RenderBackend::Present() {

@@ -20,7 +20,8 @@ constexpr float kMipThreshold = 1.5f;  // texels per pixel before the next small
 constexpr float kSmoothBelow = 0.75f;  // texels per pixel under which a texture is sampled bilinearly
 constexpr int kMaxLevels = 12;
 constexpr int kMaxThreads = 4;  // the caller and three helpers
-constexpr int kBandsPerThread = 2;
+constexpr int kBandsPerThread = 8;
+constexpr uint32_t kChunkVertices = 96;  // 16 quads or 32 triangles; a multiple of six keeps quads whole
 
 inline uint32_t Div255(uint32_t v) {
     return (v + 1 + (v >> 8)) >> 8;
@@ -34,7 +35,8 @@ inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// Draws texel over an opaque destination pixel; red and blue are blended in one multiply.
+// Textures are kept with premultiplied alpha: drawing one over the opaque frame is then
+// source + frame * (1 - alpha), red and blue in one multiply.
 inline void BlendPlain(uint32_t& dst, uint32_t s) {
     const uint32_t a = s >> 24;
     if (a == 0) return;
@@ -44,20 +46,28 @@ inline void BlendPlain(uint32_t& dst, uint32_t s) {
     }
     const uint32_t d = dst;
     const uint32_t inv = 255 - a;
-    uint32_t rb = (s & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * inv;
-    uint32_t g = ((s >> 8) & 0xffu) * a + ((d >> 8) & 0xffu) * inv;
+    uint32_t rb = (d & 0x00ff00ffu) * inv;
+    uint32_t g = ((d >> 8) & 0xffu) * inv;
     rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
     g = ((g + 0x80u + (g >> 8)) >> 8) & 0xffu;
-    dst = rb | (g << 8) | 0xff000000u;
+    dst = ((s & 0x00ffffffu) + rb + (g << 8)) | 0xff000000u;
 }
 
-// Draws texel, tinted, over an opaque destination pixel.
-inline void Blend(uint32_t& dst, uint32_t texel, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, bool plain) {
-    if (plain) return BlendPlain(dst, texel);
-    const uint32_t a = Div255((texel >> 24) * ta);
+inline uint32_t Premultiply(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return Pack(Div255(r * a), Div255(g * a), Div255(b * a), a);
+}
+
+// A tint as it multiplies a premultiplied texel: colour times alpha, and alpha.
+SoftwareRasterizer::Tint Premultiplied(SoftwareRasterizer::Tint t) {
+    return {Div255(t.R * t.A), Div255(t.G * t.A), Div255(t.B * t.A), t.A};
+}
+
+// Draws a premultiplied texel times a premultiplied tint.
+inline void Blend(uint32_t& dst, uint32_t texel, const SoftwareRasterizer::Tint& t) {
+    const uint32_t a = Div255((texel >> 24) * t.A);
     if (a == 0) return;
-    BlendPlain(dst, Pack(Div255((texel & 0xff) * tr), Div255(((texel >> 8) & 0xff) * tg),
-                         Div255(((texel >> 16) & 0xff) * tb), a));
+    BlendPlain(dst, Pack(Div255((texel & 0xff) * t.R), Div255(((texel >> 8) & 0xff) * t.G),
+                         Div255(((texel >> 16) & 0xff) * t.B), a));
 }
 
 void FindSpans(SoftwareRasterizer::Level& level) {
@@ -78,20 +88,16 @@ SoftwareRasterizer::Level HalfOf(const SoftwareRasterizer::Level& src) {
     half.Texels.resize(static_cast<size_t>(half.Width) * half.Height);
     for (int y = 0; y < half.Height; ++y)
         for (int x = 0; x < half.Width; ++x) {
-            uint32_t sr = 0, sg = 0, sb = 0, sa = 0;
+            uint32_t sum[4] = {0, 0, 0, 0};
             for (int k = 0; k < 4; ++k) {
                 const int sx = std::min(src.Width - 1, x * 2 + (k & 1));
                 const int sy = std::min(src.Height - 1, y * 2 + (k >> 1));
                 const uint32_t t = src.Texels[static_cast<size_t>(sy) * src.Width + sx];
-                const uint32_t a = t >> 24;
-                sr += (t & 0xff) * a;
-                sg += ((t >> 8) & 0xff) * a;
-                sb += ((t >> 16) & 0xff) * a;
-                sa += a;
+                for (int c = 0; c < 4; ++c) sum[c] += (t >> (c * 8)) & 0xff;
             }
-            // Colours weighted by alpha, so transparent texels do not darken the edges.
+            // Premultiplied texels average plainly: transparent ones do not darken the edges.
             half.Texels[static_cast<size_t>(y) * half.Width + x] =
-                sa == 0 ? 0 : Pack(sr / sa, sg / sa, sb / sa, (sa + 2) / 4);
+                Pack((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4);
         }
     return half;
 }
@@ -108,11 +114,7 @@ void SampleSmooth(const SoftwareRasterizer::Level& level, float x, float y, floa
         const int ty = std::clamp(y0 + (k >> 1), 0, level.Height - 1);
         const float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
         const uint32_t t = level.Texels[static_cast<size_t>(ty) * level.Width + tx];
-        const float a = (t >> 24) / 255.0f * w;
-        out[0] += (t & 0xff) / 255.0f * a;
-        out[1] += ((t >> 8) & 0xff) / 255.0f * a;
-        out[2] += ((t >> 16) & 0xff) / 255.0f * a;
-        out[3] += a;
+        for (int c = 0; c < 4; ++c) out[c] += ((t >> (c * 8)) & 0xff) / 255.0f * w;
     }
 }
 
@@ -238,6 +240,7 @@ const SoftwareRasterizer::Mips* SoftwareRasterizer::MipsFor(TextureId id) {
                     static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
                     static_cast<size_t>(base.Width) * 4);
     SDL_UnlockSurface(surface);
+    for (uint32_t& t : base.Texels) t = Premultiply(t & 0xff, (t >> 8) & 0xff, (t >> 16) & 0xff, t >> 24);
     mips.Levels.push_back(std::move(base));
     while (static_cast<int>(mips.Levels.size()) < kMaxLevels &&
            (mips.Levels.back().Width > 1 || mips.Levels.back().Height > 1))
@@ -246,7 +249,8 @@ const SoftwareRasterizer::Mips* SoftwareRasterizer::MipsFor(TextureId id) {
     return &mips;
 }
 
-void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit) {
+void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit,
+                              const Color* background) {
     // First, on this thread: textures, pixel positions and bounds of every command.
     const std::vector<Vertex>& vertices = list.Vertices();
     m_transformed.clear();
@@ -264,24 +268,30 @@ void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, co
                      std::min(m_width, static_cast<int>(std::lround(b.x))),
                      std::min(m_height, static_cast<int>(std::lround(b.y)))};
         }
-        job.First = static_cast<uint32_t>(m_transformed.size());
-        job.Count = command->VertexCount;
-        float top = 1e30f, bottom = -1e30f;
-        for (uint32_t i = 0; i < command->VertexCount; ++i) {
-            Vertex v = vertices[command->FirstVertex + i];
-            v.Position = command->Space == DrawSpace::World ? camera.WorldToPixel(v.Position, m_width, m_height)
-                                                            : fit.CanvasToPixel(v.Position);
-            top = std::min(top, v.Position.y);
-            bottom = std::max(bottom, v.Position.y);
-            m_transformed.push_back(v);
+        // Long commands (skeletons, merged sprites) go in chunks, each with its own bounds, so a
+        // band skips the chunks that do not reach it.
+        for (uint32_t first = 0; first < command->VertexCount; first += kChunkVertices) {
+            const uint32_t count = std::min(kChunkVertices, command->VertexCount - first);
+            job.First = static_cast<uint32_t>(m_transformed.size());
+            job.Count = count;
+            float top = 1e30f, bottom = -1e30f;
+            for (uint32_t i = 0; i < count; ++i) {
+                Vertex v = vertices[command->FirstVertex + first + i];
+                v.Position = command->Space == DrawSpace::World ? camera.WorldToPixel(v.Position, m_width, m_height)
+                                                                : fit.CanvasToPixel(v.Position);
+                top = std::min(top, v.Position.y);
+                bottom = std::max(bottom, v.Position.y);
+                m_transformed.push_back(v);
+            }
+            job.Area = clip;
+            job.Area.Y0 = std::max(clip.Y0, static_cast<int>(std::floor(top)));
+            job.Area.Y1 = std::min(clip.Y1, static_cast<int>(std::ceil(bottom)) + 1);
+            if (job.Area.X1 > job.Area.X0 && job.Area.Y1 > job.Area.Y0) m_jobs.push_back(job);
         }
-        clip.Y0 = std::max(clip.Y0, static_cast<int>(std::floor(top)));
-        clip.Y1 = std::min(clip.Y1, static_cast<int>(std::ceil(bottom)) + 1);
-        if (clip.X1 <= clip.X0 || clip.Y1 <= clip.Y0) continue;
-        job.Area = clip;
-        m_jobs.push_back(job);
     }
-    if (m_jobs.empty()) return;
+    const bool clear = background != nullptr;
+    const uint32_t clearTo = clear ? Pack(ToByte(background->r), ToByte(background->g), ToByte(background->b), 255) : 0;
+    if (m_jobs.empty() && !clear) return;
     for (Job& job : m_jobs)
         if (job.Texture != 0) job.Levels = &m_textures[job.Texture].Levels;
 
@@ -292,10 +302,15 @@ void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, co
     }
     const int bands = m_workers->Threads() * kBandsPerThread;
     const int bandHeight = (m_height + bands - 1) / bands;
-    m_workers->Run(bands, [&](int band) { DrawBand(band * bandHeight, std::min(m_height, (band + 1) * bandHeight)); });
+    m_workers->Run(bands, [&](int band) {
+        DrawBand(band * bandHeight, std::min(m_height, (band + 1) * bandHeight), clearTo, clear);
+    });
 }
 
-void SoftwareRasterizer::DrawBand(int y0, int y1) const {
+void SoftwareRasterizer::DrawBand(int y0, int y1, uint32_t clearTo, bool clear) const {
+    if (clear && y1 > y0)
+        std::fill(m_pixels.begin() + static_cast<ptrdiff_t>(y0) * m_width,
+                  m_pixels.begin() + static_cast<ptrdiff_t>(y1) * m_width, clearTo);
     for (const Job& job : m_jobs) {
         const Clip clip{job.Area.X0, std::max(job.Area.Y0, y0), job.Area.X1, std::min(job.Area.Y1, y1)};
         if (clip.Y1 <= clip.Y0) continue;
@@ -358,9 +373,10 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
     const int py1 = std::min(clip.Y1, static_cast<int>(std::ceil(y1 - 0.5f)));
     if (px1 <= px0 || py1 <= py0) return;
     const bool plain = tint.R == 255 && tint.G == 255 && tint.B == 255 && tint.A == 255;
+    const Tint premultiplied = Premultiplied(tint);
 
     if (levels == nullptr) {
-        const uint32_t solid = Pack(tint.R, tint.G, tint.B, tint.A);
+        const uint32_t solid = Premultiply(tint.R, tint.G, tint.B, tint.A);
         for (int y = py0; y < py1; ++y) {
             uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
             if (tint.A == 255) {
@@ -406,8 +422,7 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
                 BlendPlain(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)]);
         } else {
             for (int x = xs; x < xe; ++x, u += uStep)
-                Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], tint.R, tint.G, tint.B, tint.A,
-                      false);
+                Blend(row[x], texRow[std::clamp(static_cast<int>(u >> 16), 0, maxX)], premultiplied);
         }
     }
 }
@@ -479,32 +494,55 @@ void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Le
         level = &(*levels)[PickLevel(*levels, std::sqrt(uvArea / area))];
     }
 
+    // Shades one pixel inside the triangle, its weights w.
+    const bool solid = flat && level == nullptr;
+    const uint32_t solidColor = Premultiply(flatTint.R, flatTint.G, flatTint.B, flatTint.A);
+    auto shade = [&](uint32_t& pixel, const float(&w)[3]) {
+        if (solid) return BlendPlain(pixel, solidColor);
+        const float l0 = w[0] / area, l1 = w[1] / area, l2 = w[2] / area;
+        Tint tint = flatTint;
+        if (!flat) {
+            tint = Tint{ToByte(v[0].Tint.r * l0 + v[1].Tint.r * l1 + v[2].Tint.r * l2),
+                        ToByte(v[0].Tint.g * l0 + v[1].Tint.g * l1 + v[2].Tint.g * l2),
+                        ToByte(v[0].Tint.b * l0 + v[1].Tint.b * l1 + v[2].Tint.b * l2),
+                        ToByte(v[0].Tint.a * l0 + v[1].Tint.a * l1 + v[2].Tint.a * l2)};
+        }
+        uint32_t texel = 0xffffffffu;
+        if (level != nullptr) {
+            const float u = v[0].Uv.x * l0 + v[1].Uv.x * l1 + v[2].Uv.x * l2;
+            const float t = v[0].Uv.y * l0 + v[1].Uv.y * l1 + v[2].Uv.y * l2;
+            const int tx = std::clamp(static_cast<int>(u * level->Width), 0, level->Width - 1);
+            const int ty = std::clamp(static_cast<int>(t * level->Height), 0, level->Height - 1);
+            texel = level->Texels[static_cast<size_t>(ty) * level->Width + tx];
+        }
+        if (tint.R == 255 && tint.G == 255 && tint.B == 255 && tint.A == 255)
+            BlendPlain(pixel, texel);
+        else
+            Blend(pixel, texel, Premultiplied(tint));
+    };
+
     for (int y = minY; y <= maxY; ++y) {
         const float cy = y + 0.5f;
-        float w[3];
-        for (int e = 0; e < 3; ++e) w[e] = edgeAt(e, minX + 0.5f, cy);
+        float start[3];
+        for (int e = 0; e < 3; ++e) start[e] = edgeAt(e, minX + 0.5f, cy);
+        // The row's span from the three half-planes, a pixel wider; its ends are tested exactly.
+        int lo = minX, hi = maxX;
+        bool empty = false;
+        for (int e = 0; e < 3; ++e) {
+            if (stepX[e] > 0.0f)
+                lo = std::max(lo, minX + static_cast<int>(std::ceil(-start[e] / stepX[e])) - 1);
+            else if (stepX[e] < 0.0f)
+                hi = std::min(hi, minX + static_cast<int>(std::floor(start[e] / -stepX[e])) + 1);
+            else if (start[e] < 0.0f)
+                empty = true;
+        }
+        if (empty || hi < lo) continue;
         uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];
-        for (int x = minX; x <= maxX; ++x) {
-            if (inside(w)) {
-                const float l0 = w[0] / area, l1 = w[1] / area, l2 = w[2] / area;
-                Tint tint = flatTint;
-                if (!flat) {
-                    tint = Tint{ToByte(v[0].Tint.r * l0 + v[1].Tint.r * l1 + v[2].Tint.r * l2),
-                                ToByte(v[0].Tint.g * l0 + v[1].Tint.g * l1 + v[2].Tint.g * l2),
-                                ToByte(v[0].Tint.b * l0 + v[1].Tint.b * l1 + v[2].Tint.b * l2),
-                                ToByte(v[0].Tint.a * l0 + v[1].Tint.a * l1 + v[2].Tint.a * l2)};
-                }
-                uint32_t texel = 0xffffffffu;
-                if (level != nullptr) {
-                    const float u = v[0].Uv.x * l0 + v[1].Uv.x * l1 + v[2].Uv.x * l2;
-                    const float t = v[0].Uv.y * l0 + v[1].Uv.y * l1 + v[2].Uv.y * l2;
-                    const int tx = std::clamp(static_cast<int>(u * level->Width), 0, level->Width - 1);
-                    const int ty = std::clamp(static_cast<int>(t * level->Height), 0, level->Height - 1);
-                    texel = level->Texels[static_cast<size_t>(ty) * level->Width + tx];
-                }
-                const bool plain = tint.R == 255 && tint.G == 255 && tint.B == 255 && tint.A == 255;
-                Blend(row[x], texel, tint.R, tint.G, tint.B, tint.A, plain);
-            }
+        float w[3];
+        for (int e = 0; e < 3; ++e) w[e] = start[e] + stepX[e] * (lo - minX);
+        for (int x = lo; x <= hi; ++x) {
+            const bool edge = x < lo + 2 || x > hi - 2;
+            if (!edge || inside(w)) shade(row[x], w);
             for (int e = 0; e < 3; ++e) w[e] += stepX[e];
         }
     }

@@ -22,7 +22,8 @@ public:
 
     void Resize(int width, int height);
     void Clear(Color background);
-    void Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit);
+    // With a background, each band clears its rows to it first (in parallel, like the drawing).
+    void Draw(const DrawList& list, const CameraView& camera, const ScreenFit& fit, const Color* background = nullptr);
 
     [[nodiscard]] int Width() const { return m_width; }
     [[nodiscard]] int Height() const { return m_height; }
@@ -30,10 +31,13 @@ public:
     [[nodiscard]] const uint32_t* Pixels() const { return m_pixels.data(); }
     [[nodiscard]] uint32_t* Pixels() { return m_pixels.data(); }
 
+    struct Tint {
+        uint32_t R, G, B, A;  // 0..255
+    };
     struct Level {
         int Width = 0;
         int Height = 0;
-        std::vector<uint32_t> Texels;
+        std::vector<uint32_t> Texels;  // premultiplied alpha
         // Per row, the texels from First to Last (excluded) hold everything not fully transparent.
         struct Span {
             int First = 0;
@@ -45,9 +49,6 @@ public:
 private:
     struct Clip {
         int X0, Y0, X1, Y1;
-    };
-    struct Tint {
-        uint32_t R, G, B, A;
     };
     struct Mips {
         uint32_t Version = 0;
@@ -65,7 +66,7 @@ private:
     class Workers;
 
     const Mips* MipsFor(TextureId id);
-    void DrawBand(int y0, int y1) const;
+    void DrawBand(int y0, int y1, uint32_t clearTo, bool clear) const;
     bool TryQuad(const Vertex* v, const std::vector<Level>* levels, const Clip& clip) const;
     void FillQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Tint tint,
                   const std::vector<Level>* levels, const Clip& clip) const;

@@ -51,9 +51,10 @@ bool Live(const Ref<Component>& ref) {
     return c != nullptr && c->IsActiveAndEnabled();
 }
 
-void Send(Component* component, const char* what, void (*call)(PointerTarget&, const PointerEvent&),
-          const PointerEvent& e) {
-    if (PointerTarget* target = AsTarget(component)) Guard(what, [&] { call(*target, e); });
+using Hook = void (PointerTarget::*)(const PointerEvent&);
+
+void Send(Component* component, const char* what, Hook hook, const PointerEvent& e) {
+    if (PointerTarget* target = AsTarget(component)) Guard(what, [&] { (target->*hook)(e); });
 }
 
 Vec2 ToCanvas(const Ref<Component>& canvas, Vec2 point) {
@@ -94,13 +95,13 @@ void UiEvents::Cancel() {
     PointerEvent e;
     e.Position = s.LastPosition;
     e.PressPosition = s.PressPosition;
-    if (Component* press = s.PressTarget.Get())
-        Send(
-            press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
-    if (s.Dragging)
-        if (Component* drag = s.DragTarget.Get())
-            Send(
-                drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
+    Send(s.PressTarget.Get(), "pointer up", &PointerTarget::OnPointerUp, e);
+    if (s.Dragging) Send(s.DragTarget.Get(), "end drag", &PointerTarget::OnEndDrag, e);
+    End();
+}
+
+void UiEvents::End() {
+    Press& s = State();
     s.PressTarget.Reset();
     s.DragTarget.Reset();
     s.Active = false;
@@ -108,97 +109,80 @@ void UiEvents::Cancel() {
 }
 
 void UiEvents::Process() {
-    Press& s = State();
     const InputState& input = Input::Current();
+    DropGone();
+    if (input.Wheel != 0.0f) Wheel(input);
+    if (input.PointerDown) Down(input);
+    if (!State().Active) return;
 
-    // A press whose widget went away ends here; the widget itself already let go on disable.
-    if (s.Active && (s.PressTarget.Get() != nullptr || s.DragTarget.Get() != nullptr)) {
-        const bool pressGone = s.PressTarget.Get() != nullptr && !Live(s.PressTarget);
-        const bool dragGone = s.DragTarget.Get() != nullptr && !Live(s.DragTarget);
-        if (pressGone) s.PressTarget.Reset();
-        if (dragGone) s.DragTarget.Reset();
-        if (s.PressTarget.Get() == nullptr && s.DragTarget.Get() == nullptr) Cancel();
-    }
-
-    if (input.Wheel != 0.0f) {
-        const UiTree::Hit hit = UiTree::TopMost(input.Pointer);
-        if (Component* target = FindTarget(hit.Object, Wants::Scroll)) {
-            PointerEvent e;
-            e.Position = hit.CanvasPoint;
-            e.Wheel = input.Wheel;
-            Send(
-                target, "scroll", [](PointerTarget& t, const PointerEvent& ev) { t.OnScroll(ev); }, e);
-        }
-    }
-
-    if (input.PointerDown) {
-        if (s.Active) Cancel();
-        const UiTree::Hit hit = UiTree::TopMost(input.Pointer);
-        s.LastHit = hit.Object;
-        Component* press = FindTarget(hit.Object, Wants::Press);
-        if (InputField* focused = InputField::Focused(); focused != nullptr && press != focused)
-            InputField::EndEditing();
-        s = Press{press,
-                  FindTarget(hit.Object, Wants::Drag),
-                  hit.OnCanvas,
-                  hit.Object,
-                  hit.CanvasPoint,
-                  hit.CanvasPoint,
-                  hit.Object != nullptr,
-                  false,
-                  true};
-        if (press != nullptr) {
-            PointerEvent e;
-            e.Position = e.PressPosition = hit.CanvasPoint;
-            Send(
-                press, "pointer down", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerDown(ev); }, e);
-        }
-    }
-
-    if (!s.Active) return;
-    const Vec2 position = ToCanvas(s.OnCanvas, input.Pointer);
+    Press& s = State();
     PointerEvent e;
-    e.Position = position;
+    e.Position = ToCanvas(s.OnCanvas, input.Pointer);
     e.PressPosition = s.PressPosition;
-    e.Delta = position - s.LastPosition;
+    e.Delta = e.Position - s.LastPosition;
+    if (input.PointerHeld || input.PointerUp) Move(e);
+    s.LastPosition = e.Position;
+    if (input.PointerUp) Up(input, e);
+}
 
-    if (input.PointerHeld || input.PointerUp) {
-        const Vec2 moved = position - s.PressPosition;
-        if (!s.Dragging && s.DragTarget.Get() != nullptr && std::hypot(moved.x, moved.y) > kDragThreshold) {
-            s.Dragging = true;
-            // A press that turns into a drag of something else gives up its click.
-            if (s.DragTarget.Get() != s.PressTarget.Get()) s.ClickAllowed = false;
-            Send(
-                s.DragTarget.Get(), "begin drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnBeginDrag(ev); },
-                e);
-        }
-        if (s.Dragging && (e.Delta.x != 0.0f || e.Delta.y != 0.0f))
-            if (Component* drag = s.DragTarget.Get())
-                Send(
-                    drag, "drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnDrag(ev); }, e);
-    }
-    s.LastPosition = position;
+void UiEvents::DropGone() {
+    // A press whose widget went away ends here; the widget itself already let go on disable.
+    Press& s = State();
+    if (!s.Active) return;
+    if (s.PressTarget.Get() != nullptr && !Live(s.PressTarget)) s.PressTarget.Reset();
+    if (s.DragTarget.Get() != nullptr && !Live(s.DragTarget)) s.DragTarget.Reset();
+    if (s.PressTarget.Get() == nullptr && s.DragTarget.Get() == nullptr) End();
+}
 
-    if (input.PointerUp) {
-        Component* press = s.PressTarget.Get();
-        if (press != nullptr) {
-            const UiTree::Hit over = UiTree::TopMost(input.Pointer);
-            e.Inside = FindTarget(over.Object, Wants::Press) == press;
-            Send(
-                press, "pointer up", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerUp(ev); }, e);
-            if (e.Inside && s.ClickAllowed && Live(s.PressTarget))
-                Send(
-                    press, "click", [](PointerTarget& t, const PointerEvent& ev) { t.OnPointerClick(ev); }, e);
-        }
-        if (s.Dragging)
-            if (Component* drag = s.DragTarget.Get())
-                Send(
-                    drag, "end drag", [](PointerTarget& t, const PointerEvent& ev) { t.OnEndDrag(ev); }, e);
-        s.PressTarget.Reset();
-        s.DragTarget.Reset();
-        s.Active = false;
-        s.Dragging = false;
+void UiEvents::Wheel(const InputState& input) {
+    const UiTree::Hit hit = UiTree::TopMost(input.Pointer);
+    PointerEvent e;
+    e.Position = hit.CanvasPoint;
+    e.Wheel = input.Wheel;
+    Send(FindTarget(hit.Object, Wants::Scroll), "scroll", &PointerTarget::OnScroll, e);
+}
+
+void UiEvents::Down(const InputState& input) {
+    Press& s = State();
+    if (s.Active) Cancel();
+    const UiTree::Hit hit = UiTree::TopMost(input.Pointer);
+    Component* press = FindTarget(hit.Object, Wants::Press);
+    if (InputField* focused = InputField::Focused(); focused != nullptr && press != focused) InputField::EndEditing();
+    s = Press{};
+    s.PressTarget = press;
+    s.DragTarget = FindTarget(hit.Object, Wants::Drag);
+    s.OnCanvas = hit.OnCanvas;
+    s.LastHit = hit.Object;
+    s.PressPosition = s.LastPosition = hit.CanvasPoint;
+    s.Active = hit.Object != nullptr;
+    s.ClickAllowed = true;
+    PointerEvent e;
+    e.Position = e.PressPosition = hit.CanvasPoint;
+    Send(press, "pointer down", &PointerTarget::OnPointerDown, e);
+}
+
+void UiEvents::Move(const PointerEvent& e) {
+    Press& s = State();
+    const Vec2 moved = e.Position - s.PressPosition;
+    if (!s.Dragging && s.DragTarget.Get() != nullptr && std::hypot(moved.x, moved.y) > kDragThreshold) {
+        s.Dragging = true;
+        // A press that turns into a drag of something else gives up its click.
+        if (s.DragTarget.Get() != s.PressTarget.Get()) s.ClickAllowed = false;
+        Send(s.DragTarget.Get(), "begin drag", &PointerTarget::OnBeginDrag, e);
     }
+    if (s.Dragging && (e.Delta.x != 0.0f || e.Delta.y != 0.0f))
+        Send(s.DragTarget.Get(), "drag", &PointerTarget::OnDrag, e);
+}
+
+void UiEvents::Up(const InputState& input, PointerEvent e) {
+    Press& s = State();
+    if (Component* press = s.PressTarget.Get()) {
+        e.Inside = FindTarget(UiTree::TopMost(input.Pointer).Object, Wants::Press) == press;
+        Send(press, "pointer up", &PointerTarget::OnPointerUp, e);
+        if (e.Inside && s.ClickAllowed && Live(s.PressTarget)) Send(press, "click", &PointerTarget::OnPointerClick, e);
+    }
+    if (s.Dragging) Send(s.DragTarget.Get(), "end drag", &PointerTarget::OnEndDrag, e);
+    End();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 class Canvas;
 class Component;
 class GameObject;
+struct InputState;
 
 class UiEvents {
 public:
@@ -25,7 +26,13 @@ public:
 private:
     struct Press;
     static Press& State();
-    static void Cancel();
+    static void DropGone();
+    static void Wheel(const InputState& input);
+    static void Down(const InputState& input);
+    static void Move(const PointerEvent& e);
+    static void Up(const InputState& input, PointerEvent e);
+    static void Cancel();  // ends the press, telling its widgets
+    static void End();     // forgets the press
 };
 
 }  // namespace engine

@@ -81,6 +81,14 @@ TEST_F(UiScene, HeldButtonIsReleasedWhenItsPanelHides) {
     EXPECT_FALSE(front.IsHeld());
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(front.Clicks(), 0) << "a press cut off by hiding never clicks";
+
+    engine::Input::InjectPointerDown({700, 960});
+    Frames(1);
+    Find("Canvas").SetActive(false);  // the whole panel
+    Frames(1);
+
+    EXPECT_FALSE(front.IsHeld()) << "hiding a parent releases the held button too";
+    EXPECT_EQ(releases, 2);
 }
 
 namespace {
