@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/ComponentRegistry.hpp"
+#include "engine/EnabledList.hpp"
 #include "engine/Fields.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Palette.hpp"
@@ -13,17 +14,8 @@ namespace engine {
 
 VELMIRE_COMPONENT(Camera)
 
-namespace {
-
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-}  // namespace
-
 Camera* Camera::Main() {
-    return Cameras().empty() ? nullptr : Cameras().front();
+    return EnabledList<Camera>::All().empty() ? nullptr : EnabledList<Camera>::All().front();
 }
 
 CameraView Camera::MainView() {
@@ -58,13 +50,11 @@ Vec2 Camera::WorldToCanvas(Vec2 world) const {
 }
 
 void Camera::OnEnable() {
-    auto& all = Cameras();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    EnabledList<Camera>::Add(this);
 }
 
 void Camera::OnDisable() {
-    auto& all = Cameras();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    EnabledList<Camera>::Remove(this);
 }
 
 Camera::~Camera() {

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.hpp"
 
 #include "engine/ComponentRegistry.hpp"
+#include "engine/EnabledList.hpp"
 #include "engine/Fields.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Textures.hpp"
@@ -15,30 +16,21 @@ VELMIRE_COMPONENT(ParticleEmitter)
 
 namespace {
 
-std::vector<ParticleEmitter*>& Registry() {
-    static std::vector<ParticleEmitter*> all;
-    return all;
-}
-
 Color Lerp(const Color& a, const Color& b, float t) {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 }  // namespace
 
-const std::vector<ParticleEmitter*>& ParticleEmitter::All() {
-    return Registry();
-}
+const std::vector<ParticleEmitter*>& ParticleEmitter::All() { return EnabledList<ParticleEmitter>::All(); }
 
 void ParticleEmitter::OnEnable() {
-    auto& all = Registry();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    EnabledList<ParticleEmitter>::Add(this);
     if (m_playOnAwake) Play();
 }
 
 void ParticleEmitter::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    EnabledList<ParticleEmitter>::Remove(this);
     Clear();
     m_playing = false;
 }

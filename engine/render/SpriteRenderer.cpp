@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 
 #include "engine/ComponentRegistry.hpp"
+#include "engine/EnabledList.hpp"
 #include "engine/Fields.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Textures.hpp"
@@ -13,27 +14,14 @@ namespace engine {
 
 VELMIRE_COMPONENT(SpriteRenderer)
 
-namespace {
-
-std::vector<SpriteRenderer*>& Registry() {
-    static std::vector<SpriteRenderer*> all;
-    return all;
-}
-
-}  // namespace
-
-const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
-    return Registry();
-}
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return EnabledList<SpriteRenderer>::All(); }
 
 void SpriteRenderer::OnEnable() {
-    auto& all = Registry();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    EnabledList<SpriteRenderer>::Add(this);
 }
 
 void SpriteRenderer::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    EnabledList<SpriteRenderer>::Remove(this);
 }
 
 SpriteRenderer::~SpriteRenderer() {

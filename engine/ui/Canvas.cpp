@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/ComponentRegistry.hpp"
+#include "engine/EnabledList.hpp"
 #include "engine/Fields.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/ScreenFit.hpp"
@@ -15,11 +16,6 @@ VELMIRE_COMPONENT(Canvas)
 
 namespace {
 
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
 ScreenFit FitOf(const Canvas& canvas) {
     if (const auto* scaler = canvas.GetGameObject().GetComponent<CanvasScaler>()) return scaler->Fit();
     return ScreenFit::For(Application::ScreenWidth(), Application::ScreenHeight());
@@ -27,18 +23,14 @@ ScreenFit FitOf(const Canvas& canvas) {
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::All() {
-    return Registry();
-}
+const std::vector<Canvas*>& Canvas::All() { return EnabledList<Canvas>::All(); }
 
 void Canvas::OnEnable() {
-    auto& all = Registry();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    EnabledList<Canvas>::Add(this);
 }
 
 void Canvas::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    EnabledList<Canvas>::Remove(this);
 }
 
 Canvas::~Canvas() {
