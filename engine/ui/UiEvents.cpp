@@ -4,6 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Guard.hpp"
 #include "engine/Input.hpp"
+#include "engine/services/RewardedAdvert.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/UiTree.hpp"
@@ -111,6 +112,11 @@ void UiEvents::End() {
 void UiEvents::Process() {
     const InputState& input = Input::Current();
     DropGone();
+    // A full-screen advert is above every widget: while it is up the game gets no press.
+    if (Adverts::PanelShown()) {
+        if (State().Active) Cancel();
+        return;
+    }
     if (input.Wheel != 0.0f) Wheel(input);
     if (input.PointerDown) Down(input);
     if (!State().Active) return;
