@@ -360,7 +360,9 @@ void Engine::RunDestroys() {
 
 void Engine::DestroyObjectTree(GameObject& object) {
     for (auto* child : std::vector<GameObject*>(object.m_children)) DestroyObjectTree(*child);
-    for (auto& c : object.m_components) {
+    // By index: an OnDestroy may add components to its own object.
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component* c = object.m_components[i].get();
         if (c->m_dead) continue;
         if (c->m_awake) detail::CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
         StopRoutines(*c, nullptr);

@@ -25,6 +25,7 @@ public:
     bool DestroySelfWhenHidden = false;
     bool LeaveSomethingBehind = false;
     bool DestroySelfOnWake = false;  // a duplicate of a kept manager removes itself
+    bool AddOnDestroy = false;       // leaves a marker on its own object
 
     void Serialize(engine::Fields& f) override { f("destroySelfOnWake", DestroySelfOnWake); }
 
@@ -38,6 +39,9 @@ private:
     void OnDestroy() override {
         if (auto* partner = Partner.Get()) engine::Destroy(*partner);
         if (LeaveSomethingBehind) engine::GameObject::Create("LeftBehind").AddComponent<Note>().Label = "left";
+        if (AddOnDestroy) {
+            for (int i = 0; i < 8; ++i) GetGameObject().AddComponent<Note>().Label = "marker";
+        }
     }
 };
 
@@ -73,6 +77,7 @@ TEST_F(SceneTeardownTest, HooksThatDestroyObjectsOutsideAFrameDoNotCutTheTreeUnd
     other.AddComponent<Note>().Label = "other";
     auto& closer = engine::GameObject::Create("Closer", &parent).AddComponent<Leaver>();
     closer.Partner = &other;
+    closer.AddOnDestroy = true;
     Frames(1);
     Journal().clear();
 
