@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -35,14 +36,31 @@ public:
     void EndContact(b2Contact* contact) override { Record(contact, ContactEvent::Kind::Exit); }
 
     std::vector<ContactEvent> Events;
+    // While a fixture is rebuilt (a new size, a new body type) its contacts end in Box2D; they are
+    // held here and only reported as ended if the next step does not find them again.
+    bool Refitting = false;
+
+    void EndHeldContacts() {
+        for (const auto& [low, high] : m_held) Events.push_back({ContactEvent::Kind::Exit, low, high});
+        m_held.clear();
+    }
 
 private:
     void Record(b2Contact* contact, ContactEvent::Kind kind) {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         if (!a->IsSensor() && !b->IsSensor()) return;  // solid contacts are the solver's business
-        Events.push_back({kind, IdOf(a), IdOf(b)});
+        const ColliderId idA = IdOf(a), idB = IdOf(b);
+        const std::pair<ColliderId, ColliderId> pair{std::min(idA, idB), std::max(idA, idB)};
+        if (kind == ContactEvent::Kind::Exit && Refitting) {
+            m_held.insert(pair);
+            return;
+        }
+        if (kind == ContactEvent::Kind::Enter && m_held.erase(pair) > 0) return;  // the same contact goes on
+        Events.push_back({kind, idA, idB});
     }
+
+    std::set<std::pair<ColliderId, ColliderId>> m_held;
 };
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
@@ -61,7 +79,9 @@ b2Body* PhysicsWorld::BodyOf(ColliderId id) const {
 }
 
 void PhysicsWorld::Refit(b2Body* body, const ShapeSettings& shape, const BodySettings& settings) {
+    m_listener->Refitting = true;
     while (b2Fixture* old = body->GetFixtureList()) body->DestroyFixture(old);
+    m_listener->Refitting = false;
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef fixture;
@@ -174,7 +194,10 @@ void PhysicsWorld::AddImpulse(ColliderId id, Vec2 impulse) {
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
-void PhysicsWorld::Step(float dt) { m_world->Step(dt, kVelocityIterations, kPositionIterations); }
+void PhysicsWorld::Step(float dt) {
+    m_world->Step(dt, kVelocityIterations, kPositionIterations);
+    m_listener->EndHeldContacts();
+}
 
 std::vector<ContactEvent> PhysicsWorld::TakeContactEvents() { return std::exchange(m_listener->Events, {}); }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -39,7 +40,8 @@ void Image::SetSprite(std::string sprite) {
 }
 
 void Image::SetFillAmount(float amount) {
-    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    // A cooldown worked out as 0 / 0 shows empty.
+    m_fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
 }
 
 void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {

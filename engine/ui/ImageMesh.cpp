@@ -129,7 +129,7 @@ void BuildImageMesh(const ImageMeshInput& input, std::vector<Vertex>& out) {
             return;
         case ImageType::Filled: {
             const float amount = std::clamp(input.Amount, 0.0f, 1.0f);
-            if (amount <= 0.0f) return;
+            if (!(amount > 0.0f)) return;  // nothing, or not a number
             if (input.Method == FillMethod::Radial360)
                 Radial(input, amount, out);
             else

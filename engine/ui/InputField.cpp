@@ -126,6 +126,7 @@ InputField::~InputField() {
 }
 
 void InputField::OnDestroy() {
+    Selectable::OnDestroy();
     if (IsFocused()) {
         s_focused = nullptr;
         s_composition.clear();

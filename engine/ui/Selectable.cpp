@@ -41,6 +41,14 @@ void Selectable::OnDisable() {
     RefreshTint();
 }
 
+void Selectable::OnDestroy() {
+    // A widget that goes with its scene while held lets go as well.
+    if (m_pressed) {
+        m_pressed = false;
+        OnPressCancelled();
+    }
+}
+
 void Selectable::RefreshTint() {
     Graphic* graphic = m_targetGraphic.Get();
     if (graphic == nullptr) graphic = GetGameObject().GetComponent<Graphic>();

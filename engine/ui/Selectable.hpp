@@ -27,6 +27,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // Called when a press ends without a release by the player (hidden, disabled).
     virtual void OnPressCancelled() {}
     [[nodiscard]] bool CanUse() const { return m_interactable && IsActiveAndEnabled(); }

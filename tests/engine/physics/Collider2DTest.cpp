@@ -128,3 +128,30 @@ TEST_F(PhysicsTest, PushedDropFliesAndFallsWithGravity) {
     EXPECT_NEAR(at.x, 2.0f * 0.5f, 0.1f) << "dv = F dt / m = 2 units/s";
     EXPECT_LT(at.y, -1.0f) << "gravity pulls it down";
 }
+
+TEST_F(PhysicsTest, ResizedColliderKeepsItsContactWithoutNewReports) {
+    GameObject& heroine = Body("heroine", "mainchar", {0, 0, 0}, true, true);
+    auto& counter = heroine.AddComponent<TagCounter>();
+    counter.Wanted = "monster";
+    GameObject& monster = Body("monster", "monster", {0.5f, 0, 0}, false, true);
+    Frames(2);
+    ASSERT_EQ(counter.Enters, 1);
+
+    // A monster that grows in as it appears: its collider's size changes every frame.
+    for (int frame = 1; frame <= 10; ++frame) {
+        monster.GetTransform().SetLocalScale({1 + 0.05f * frame, 1 + 0.05f * frame, 1});
+        Frames(1);
+    }
+    (void)PhysicsSystem::OverlapBox({0, 0}, {1, 1}, 0, "monster");  // a query refits too
+    monster.GetTransform().SetLocalScale({2, 2, 1});
+    (void)PhysicsSystem::OverlapBox({0, 0}, {1, 1}, 0, "monster");
+    Frames(2);
+
+    EXPECT_EQ(counter.Enters, 1) << "still the same contact";
+    EXPECT_EQ(counter.Exits, 0);
+
+    monster.GetTransform().SetPosition({6, 0, 0});
+    monster.GetTransform().SetLocalScale({1, 1, 1});  // moved away and shrunk in one go
+    Frames(2);
+    EXPECT_EQ(counter.Exits, 1) << "a contact that ends while refitted still reports its end";
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using engine::BuildImageMesh;
 using engine::FillMethod;
@@ -39,6 +40,8 @@ TEST(ImageMesh, FilledAreaFollowsTheAmountForEveryMethod) {
         {FillMethod::Radial360, FillOrigin::Top, 1.0f, 1.0f},
         {FillMethod::Radial360, FillOrigin::Top, 0.0f, 0.0f},
         {FillMethod::Horizontal, FillOrigin::Left, 1.7f, 1.0f},  // clamped
+        {FillMethod::Radial360, FillOrigin::Top, -0.5f, 0.0f},
+        {FillMethod::Horizontal, FillOrigin::Left, std::numeric_limits<float>::quiet_NaN(), 0.0f},  // 0 / 0
     };
     for (const Case& c : cases) {
         ImageMeshInput in;

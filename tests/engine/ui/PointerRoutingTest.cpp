@@ -91,6 +91,31 @@ TEST_F(UiScene, HeldButtonIsReleasedWhenItsPanelHides) {
     EXPECT_EQ(releases, 2);
 }
 
+TEST_F(UiScene, HeldButtonIsReleasedWhenItsSceneIsLeft) {
+    Load(kButtons);
+    auto& front = Get<engine::Button>("Canvas/Front");
+    int releases = 0;
+    front.OnRelease = [&] { ++releases; };  // a hold-to-repeat listener that outlives the scene
+    engine::Input::InjectPointerDown({700, 960});
+    Frames(2);
+    ASSERT_TRUE(front.IsHeld());
+
+    engine::SceneManager::RegisterScene("NextScene", R"({"name": "NextScene", "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Other", "components": [{"type": "UiRect", "size": [1080, 1920]}, {"type": "Image"}, {"type": "Button"}]}
+      ]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("NextScene"));
+    Frames(1);
+
+    EXPECT_EQ(releases, 1) << "the scene's end lets go of the held button";
+    auto& other = Get<engine::Button>("Canvas/Other");
+    engine::Input::InjectPointerUp({700, 960});
+    Frames(1);
+    EXPECT_EQ(other.Clicks(), 0) << "a release that began in the old scene clicks nothing in the new one";
+    Tap({700, 960});
+    EXPECT_EQ(other.Clicks(), 1);
+}
+
 namespace {
 
 constexpr const char* kControls = R"({"name": "UiTestScene", "objects": [
