@@ -131,6 +131,7 @@ void Engine::Pause(bool paused) {
         detail::CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
     ForEachSystem([&](System& s) { s.OnPause(paused); });
+    FlushDestroys();
 }
 
 void Engine::Quit() {
@@ -138,6 +139,7 @@ void Engine::Quit() {
     m_quit = true;
     ForEachLive([](Component& c) { detail::CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
     ForEachSystem([&](System& s) { s.OnQuit(); });
+    FlushDestroys();
 }
 
 template <class Call>

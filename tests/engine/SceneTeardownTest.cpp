@@ -36,6 +36,9 @@ private:
     void OnDisable() override {
         if (DestroySelfWhenHidden) engine::Destroy(GetGameObject());
     }
+    void OnApplicationQuit() override {
+        if (auto* partner = Partner.Get()) engine::Destroy(*partner);
+    }
     void OnDestroy() override {
         if (auto* partner = Partner.Get()) engine::Destroy(*partner);
         if (LeaveSomethingBehind) engine::GameObject::Create("LeftBehind").AddComponent<Note>().Label = "left";
@@ -100,6 +103,20 @@ TEST_F(SceneTeardownTest, AnObjectThatDestroysItselfWhileTheSceneWakesIsGoneBefo
     EXPECT_TRUE(Game().ActiveScene().Find("Kept")->GetComponent<Leaver>()->IsActiveAndEnabled());
     Frames(1);
     EXPECT_EQ(Game().ActiveScene().ObjectCount(), 1u);
+}
+
+TEST_F(SceneTeardownTest, AQuitHookThatDestroysOthersLetsEveryComponentHearTheQuit) {
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    for (int i = 0; i < 4; ++i) objects.emplace_back(&engine::GameObject::Create("O" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i) {
+        auto& leaver = objects[i]->AddComponent<Leaver>();
+        leaver.Partner = objects[(i + 1) % 4];  // each destroys the next
+    }
+    Frames(1);
+
+    Game().Quit();
+
+    for (const auto& object : objects) EXPECT_FALSE(object) << "destroyed once the quit hooks have run";
 }
 
 }  // namespace
