@@ -9,7 +9,7 @@ constexpr char32_t kFirstSyllable = 0xAC00;  // 가
 constexpr char32_t kLastSyllable = 0xD7A3;   // 힣
 constexpr std::string_view kReservedWord = "GM";
 
-// Next code point of well-formed UTF-8; empty on a malformed sequence.
+// Next code point of well-formed UTF-8; empty on a malformed or overlong sequence.
 std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     int extra = 0;
@@ -31,6 +31,9 @@ std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
         if ((next & 0xC0) != 0x80) return std::nullopt;
         value = (value << 6) | (next & 0x3F);
     }
+    // An overlong form ("\xC1\x81" for "A") would slip past the reserved word and the ban list.
+    static constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (value < kShortest[extra]) return std::nullopt;
     at += extra + 1;
     return value;
 }

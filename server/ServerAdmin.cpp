@@ -6,6 +6,8 @@
 #include "server/ServerMailRoutes.hpp"
 #include "server/ServerStore.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,17 @@ std::optional<int64_t> Number(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Titles and messages reach the game inside JSON replies, which hold only UTF-8 (a terminal in
+// another encoding would otherwise break every reply that carries them).
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
 }
 
 std::optional<bool> OnOff(std::string_view text) {
@@ -223,6 +236,11 @@ int Dispatch(ServerStore& store, const std::vector<std::string>& args) {
 
 int ServerAdmin::Run(const std::string& dbPath, const std::vector<std::string>& args) {
     if (args.empty()) return kBadUsage;
+    for (const auto& arg : args) {
+        if (IsUtf8(arg)) continue;
+        engine::Log::Error("admin: every text must be UTF-8");
+        return kBadUsage;
+    }
     auto store = ServerStore::Open(dbPath);
     if (!store) return kFailed;
     int result = kFailed;

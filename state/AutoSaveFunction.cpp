@@ -84,14 +84,16 @@ std::optional<std::string> AutoSaveFunction::GetJson() {
     return engine::Files::Data().Read(kSaveFile);
 }
 
-void AutoSaveFunction::SetJson(std::string_view bytes) {
+bool AutoSaveFunction::SetJson(std::string_view bytes) {
     // A pending save holds older state than these bytes; writing it later would undo them.
     State().Dirty = false;
-    if (State().Reset) return;
-    if (engine::Files::Data().Write(kSaveFile, bytes))
-        State().Blocked = false;
-    else
+    if (State().Reset) return false;
+    if (!engine::Files::Data().Write(kSaveFile, bytes)) {
         engine::Log::Error("save: replacing the save file failed");
+        return false;
+    }
+    State().Blocked = false;
+    return true;
 }
 
 void AutoSaveFunction::ReSetJson() {

@@ -15,7 +15,8 @@ public:
     static void save();
     static void load();
     [[nodiscard]] static std::optional<std::string> GetJson();
-    static void SetJson(std::string_view bytes);
+    // False when the file could not be written (it then still holds what it held).
+    static bool SetJson(std::string_view bytes);
     static void ReSetJson();
     static void DataReSize();
 

@@ -137,7 +137,13 @@ engine::Routine DataSave::Restore() {
         m_restoring = false;
         co_return;
     }
-    AutoSaveFunction::SetJson(*bytes);
+    // Were the copy not on disk, load would bring back the old state under the new token, and the
+    // next upload would put that over the server's copy.
+    if (!AutoSaveFunction::SetJson(*bytes)) {
+        ShowToast(kLoadFailed);
+        m_restoring = false;
+        co_return;
+    }
     AutoSaveFunction::load();
     AutoSaveFunction::save();
     AutoSave::Instance().inside_id = private_code_side;

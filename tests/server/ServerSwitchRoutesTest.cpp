@@ -126,3 +126,22 @@ TEST_F(ServerSwitchRoutes, MalformedAdministrativeCommandsChangeNothing) {
     EXPECT_EQ(menus["main"].size(), 6u);
     EXPECT_EQ(nlohmann::json::parse(Get("event_percent.json", {}).Body)["adevent"], 0);
 }
+
+TEST_F(ServerSwitchRoutes, AdministrativeTextsThatAreNotUtf8AreRefusedAndEveryReplyStillReads) {
+    ASSERT_EQ(Register("g1", "벨미르", "ABCDEFGHIJK", "secret-one"), "등록완료");
+    const std::string eucKr = "\xC1\xA1\xB0\xCB";  // "점검" as an EUC-KR terminal types it
+    const std::vector<std::vector<std::string>> bad = {
+        {"maintenance", "on", "--message", eucKr},
+        {"version", eucKr},
+        {"mail", "--to", "g1", "--title", eucKr, "--item", "1", "--count", "5"},
+        {"coupon", "--code", "C1", "--title", eucKr, "--reward", "1:5"},
+    };
+    for (const auto& args : bad) EXPECT_EQ(Admin(args), 2) << args[0];
+
+    const Reply status = Get("server_status.json", {});
+    ASSERT_EQ(status.Status, 200);
+    EXPECT_EQ(nlohmann::json::parse(status.Body)["test"], false);
+    const Reply mail = Post("post_list.php", {{"google_id", "g1"}}, "secret-one");
+    ASSERT_EQ(mail.Status, 200);
+    EXPECT_EQ(nlohmann::json::parse(mail.Body)["data"].size(), 0u);
+}

@@ -97,6 +97,28 @@ TEST_F(DataSaveGame, RestoreOnANewDeviceBringsBackTheSave) {
     EXPECT_NE(SaveNow().find("777.5"), std::string::npos) << "the restored state is saved";
 }
 
+TEST_F(DataSaveGame, RestoreThatCannotWriteTheSaveFileKeepsTheOldStateAndToken) {
+    RegisterAccount("ZZZZZZZZZZZ");
+    UploadAs("ZZZZZZZZZZZ", R"({"gold":777.5,"Google_id":"player-1"})");
+    UseDevice("second", "newdevice00");
+    AutoSave::Instance().dia = 9;
+    const std::string file = SaveNow();
+
+    engine::Files::SetFailBeforeRename(true);
+    DataSave::Instance().ServerLoad();
+    StepUntilIdle();
+    engine::Files::SetFailBeforeRename(false);
+
+    EXPECT_EQ(m_shell.Toasts, std::vector<std::string>{"서버 데이터 받아오기 실패"});
+    EXPECT_EQ(m_shell.RestoresDone, 0);
+    EXPECT_EQ(AutoSave::Instance().dia, 9);
+    EXPECT_EQ(AutoSave::Instance().inside_id, "newdevice00")
+        << "with the old state, this device must not upload over the server's copy";
+    EXPECT_EQ(AutoSaveFunction::GetJson(), file);
+    EXPECT_EQ(DataSave::Base64Decoding(ServerGet("load_data.php", {{"google_id", kAccount}})->body),
+              R"({"gold":777.5,"Google_id":"player-1"})");
+}
+
 TEST_F(DataSaveGame, RestoreOfACopyThatIsNotASaveChangesNothing) {
     RegisterAccount(AutoSave::Instance().inside_id);
     AutoSave::Instance().gold = 5;
