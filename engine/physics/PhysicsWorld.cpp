@@ -197,6 +197,44 @@ void PhysicsWorld::SetGravity(Vec2 gravity) { m_world->SetGravity(b2Vec2(gravity
 void PhysicsWorld::Step(float dt) {
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
     m_listener->EndHeldContacts();
+    FindKinematicContacts();
+}
+
+void PhysicsWorld::FindKinematicContacts() {
+    // Box2D pairs nothing without a dynamic body; trigger contacts of a kinematic body with
+    // kinematic or static ones are found here, and reported like Box2D's when they begin or end.
+    struct Query : b2QueryCallback {
+        b2Fixture* Self = nullptr;
+        std::set<std::pair<ColliderId, ColliderId>>* Found = nullptr;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* body = other->GetBody();
+            if (body == Self->GetBody() || body->GetType() == b2_dynamicBody) return true;
+            if (!Self->IsSensor() && !other->IsSensor()) return true;
+            if (b2TestOverlap(Self->GetShape(), 0, other->GetShape(), 0, Self->GetBody()->GetTransform(),
+                              body->GetTransform())) {
+                const ColliderId a = IdOf(Self), b = IdOf(other);
+                Found->insert({std::min(a, b), std::max(a, b)});
+            }
+            return true;
+        }
+    } query;
+    std::set<std::pair<ColliderId, ColliderId>> touching;
+    query.Found = &touching;
+    for (const auto& [id, body] : m_bodies) {
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            b2AABB bounds;
+            fixture->GetShape()->ComputeAABB(&bounds, body->GetTransform(), 0);
+            query.Self = fixture;
+            m_world->QueryAABB(&query, bounds);
+        }
+    }
+    for (const auto& pair : m_kinematicContacts)
+        if (!touching.contains(pair)) m_listener->Events.push_back({ContactEvent::Kind::Exit, pair.first, pair.second});
+    for (const auto& pair : touching)
+        if (!m_kinematicContacts.contains(pair))
+            m_listener->Events.push_back({ContactEvent::Kind::Enter, pair.first, pair.second});
+    m_kinematicContacts = std::move(touching);
 }
 
 std::vector<ContactEvent> PhysicsWorld::TakeContactEvents() { return std::exchange(m_listener->Events, {}); }

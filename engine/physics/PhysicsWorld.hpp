@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -91,11 +92,13 @@ private:
 
     [[nodiscard]] b2Body* BodyOf(ColliderId id) const;
     void Refit(b2Body* body, const ShapeSettings& shape, const BodySettings& settings);
+    void FindKinematicContacts();
 
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<Listener> m_listener;
     std::unordered_map<ColliderId, b2Body*> m_bodies;
     std::unordered_map<ColliderId, std::pair<BodySettings, ShapeSettings>> m_settings;
+    std::set<std::pair<ColliderId, ColliderId>> m_kinematicContacts;  // trigger contacts Box2D does not see
     ColliderId m_nextId = 1;
 };
 

@@ -23,6 +23,11 @@ constexpr int kMaxThreads = 4;  // the caller and three helpers
 constexpr int kBandsPerThread = 8;
 constexpr uint32_t kChunkVertices = 96;  // 16 quads or 32 triangles; a multiple of six keeps quads whole
 
+// A pixel coordinate as an int, also for points far off screen (or ratios that approach infinity).
+inline int ToPixel(float v) {
+    return static_cast<int>(std::clamp(v, -1e9f, 1e9f));
+}
+
 inline uint32_t Div255(uint32_t v) {
     return (v + 1 + (v >> 8)) >> 8;
 }
@@ -284,8 +289,8 @@ void SoftwareRasterizer::Draw(const DrawList& list, const CameraView& camera, co
                 m_transformed.push_back(v);
             }
             job.Area = clip;
-            job.Area.Y0 = std::max(clip.Y0, static_cast<int>(std::floor(top)));
-            job.Area.Y1 = std::min(clip.Y1, static_cast<int>(std::ceil(bottom)) + 1);
+            job.Area.Y0 = std::max(clip.Y0, ToPixel(std::floor(top)));
+            job.Area.Y1 = std::min(clip.Y1, ToPixel(std::ceil(bottom)) + 1);
             if (job.Area.X1 > job.Area.X0 && job.Area.Y1 > job.Area.Y0) m_jobs.push_back(job);
         }
     }
@@ -367,10 +372,10 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
         std::swap(v0, v1);
     }
     if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) return;
-    const int px0 = std::max(clip.X0, static_cast<int>(std::ceil(x0 - 0.5f)));
-    const int px1 = std::min(clip.X1, static_cast<int>(std::ceil(x1 - 0.5f)));
-    const int py0 = std::max(clip.Y0, static_cast<int>(std::ceil(y0 - 0.5f)));
-    const int py1 = std::min(clip.Y1, static_cast<int>(std::ceil(y1 - 0.5f)));
+    const int px0 = std::max(clip.X0, ToPixel(std::ceil(x0 - 0.5f)));
+    const int px1 = std::min(clip.X1, ToPixel(std::ceil(x1 - 0.5f)));
+    const int py0 = std::max(clip.Y0, ToPixel(std::ceil(y0 - 0.5f)));
+    const int py1 = std::min(clip.Y1, ToPixel(std::ceil(y1 - 0.5f)));
     if (px1 <= px0 || py1 <= py0) return;
     const bool plain = tint.R == 255 && tint.G == 255 && tint.B == 255 && tint.A == 255;
     const Tint premultiplied = Premultiplied(tint);
@@ -454,11 +459,11 @@ void SoftwareRasterizer::FillQuadSmooth(float x0, float y0, float x1, float y1, 
 void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Level>* levels, const Clip& clip) const {
     const Vec2 p0 = v[0].Position, p1 = v[1].Position, p2 = v[2].Position;
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
-    if (std::abs(area) < 1e-6f) return;
-    const int minX = std::max(clip.X0, static_cast<int>(std::floor(std::min({p0.x, p1.x, p2.x}))));
-    const int maxX = std::min(clip.X1 - 1, static_cast<int>(std::ceil(std::max({p0.x, p1.x, p2.x}))));
-    const int minY = std::max(clip.Y0, static_cast<int>(std::floor(std::min({p0.y, p1.y, p2.y}))));
-    const int maxY = std::min(clip.Y1 - 1, static_cast<int>(std::ceil(std::max({p0.y, p1.y, p2.y}))));
+    if (!(std::abs(area) >= 1e-6f)) return;  // degenerate, or not a number
+    const int minX = std::max(clip.X0, ToPixel(std::floor(std::min({p0.x, p1.x, p2.x}))));
+    const int maxX = std::min(clip.X1 - 1, ToPixel(std::ceil(std::max({p0.x, p1.x, p2.x}))));
+    const int minY = std::max(clip.Y0, ToPixel(std::floor(std::min({p0.y, p1.y, p2.y}))));
+    const int maxY = std::min(clip.Y1 - 1, ToPixel(std::ceil(std::max({p0.y, p1.y, p2.y}))));
     if (maxX < minX || maxY < minY) return;
 
     // Edge i is opposite vertex i; weights are positive inside for either winding.
@@ -530,9 +535,9 @@ void SoftwareRasterizer::FillTriangle(const Vertex (&v)[3], const std::vector<Le
         bool empty = false;
         for (int e = 0; e < 3; ++e) {
             if (stepX[e] > 0.0f)
-                lo = std::max(lo, minX + static_cast<int>(std::ceil(-start[e] / stepX[e])) - 1);
+                lo = std::max(lo, minX + ToPixel(std::ceil(-start[e] / stepX[e])) - 1);
             else if (stepX[e] < 0.0f)
-                hi = std::min(hi, minX + static_cast<int>(std::floor(start[e] / -stepX[e])) + 1);
+                hi = std::min(hi, minX + ToPixel(std::floor(start[e] / -stepX[e])) + 1);
             else if (start[e] < 0.0f)
                 empty = true;
         }

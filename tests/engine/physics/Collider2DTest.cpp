@@ -155,3 +155,41 @@ TEST_F(PhysicsTest, ResizedColliderKeepsItsContactWithoutNewReports) {
     Frames(2);
     EXPECT_EQ(counter.Exits, 1) << "a contact that ends while refitted still reports its end";
 }
+
+TEST_F(PhysicsTest, KinematicBodiesReportTriggerContactsWithoutADynamicOne) {
+    // Box2D itself only pairs a dynamic body with others; moved-by-code bodies are kinematic.
+    GameObject& gate = Body("gate", "mainchar", {0, 0, 0}, true, false);  // a trigger with no body: static
+    auto& gateCounter = gate.AddComponent<TagCounter>();
+    gateCounter.Wanted = "monster";
+    GameObject& monster = GameObject::Create("monster");
+    monster.SetTag("monster");
+    monster.GetTransform().SetPosition({4, 0, 0});
+    monster.AddComponent<Rigidbody2D>().SetBodyType(engine::BodyType::Kinematic);
+    monster.AddComponent<Collider2D>();
+    monster.AddComponent<Walker>().Speed = 6;
+    auto& monsterCounter = monster.AddComponent<TagCounter>();
+    monsterCounter.Wanted = "mainchar";
+
+    Seconds(0.6);
+    EXPECT_EQ(gateCounter.Enters, 1);
+    EXPECT_EQ(monsterCounter.Enters, 1) << "both sides hear of it";
+    Seconds(1.0);
+    EXPECT_EQ(gateCounter.Enters, 1) << "once per contact";
+    EXPECT_EQ(gateCounter.Exits, 1) << "and its end once it walked through";
+
+    GameObject& blade = GameObject::Create("blade");
+    blade.SetTag("mainchar");
+    blade.GetTransform().SetPosition({-6, 0, 0});
+    blade.AddComponent<Rigidbody2D>().SetBodyType(engine::BodyType::Kinematic);
+    blade.AddComponent<Collider2D>().SetTrigger(true);
+    Frames(2);
+    EXPECT_EQ(monsterCounter.Enters, 2) << "two kinematic bodies, one a trigger";
+    blade.GetComponent<Collider2D>()->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(monsterCounter.Exits, 2) << "a disabled trigger ends its contact";
+
+    GameObject& wall = Body("wall", "monster", {-6, 0, 0}, false, false);
+    Frames(2);
+    EXPECT_EQ(monsterCounter.Enters, 2) << "solid against solid is no trigger contact";
+    (void)wall;
+}

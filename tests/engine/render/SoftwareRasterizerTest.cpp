@@ -67,3 +67,21 @@ TEST(SoftwareRasterizer, WorldSitsUnderScreenAndFollowsTheCamera) {
     EXPECT_EQ(Channel(raster, 10, 961, 1), 0);
     EXPECT_EQ(Channel(raster, 40, 40, 2), 255);
 }
+
+TEST(SoftwareRasterizer, LargeTriangleWithANearlyFlatEdgeFillsEveryRow) {
+    SoftwareRasterizer raster(1080, 1920);
+    DrawList list;
+    const engine::Color red{1, 0, 0, 1};
+    // A big shape turned by a hair: its top edge rises a tiny fraction of a pixel across the screen.
+    for (const float rise : {7.6e-6f, 1e-4f, 1e-3f}) {
+        list.Clear();
+        const Vertex tris[3] = {{{0, 100}, red, {}}, {{1080, 100 + rise}, red, {}}, {{540, 1900}, red, {}}};
+        list.AddTriangles(tris, 0, DrawSpace::Screen);
+        raster.Clear({0, 0, 0, 1});
+        raster.Draw(list, CameraView{}, ScreenFit::For(1080, 1920));
+
+        int emptyRows = 0;
+        for (int y = 101; y < 1890; ++y) emptyRows += Channel(raster, 540, y, 0) != 255;
+        EXPECT_EQ(emptyRows, 0) << "rise " << rise;
+    }
+}
