@@ -26,6 +26,7 @@ public:
     bool LeaveSomethingBehind = false;
     bool DestroySelfOnWake = false;  // a duplicate of a kept manager removes itself
     bool AddOnDestroy = false;       // leaves a marker on its own object
+    bool SpawnChildOnDestroy = false;  // an effect under its own object
 
     void Serialize(engine::Fields& f) override { f("destroySelfOnWake", DestroySelfOnWake); }
 
@@ -42,6 +43,7 @@ private:
     void OnDestroy() override {
         if (auto* partner = Partner.Get()) engine::Destroy(*partner);
         if (LeaveSomethingBehind) engine::GameObject::Create("LeftBehind").AddComponent<Note>().Label = "left";
+        if (SpawnChildOnDestroy) engine::GameObject::Create("Effect", &GetGameObject()).AddComponent<Note>().Label = "effect";
         if (AddOnDestroy) {
             for (int i = 0; i < 8; ++i) GetGameObject().AddComponent<Note>().Label = "marker";
         }
@@ -81,6 +83,7 @@ TEST_F(SceneTeardownTest, HooksThatDestroyObjectsOutsideAFrameDoNotCutTheTreeUnd
     auto& closer = engine::GameObject::Create("Closer", &parent).AddComponent<Leaver>();
     closer.Partner = &other;
     closer.AddOnDestroy = true;
+    closer.SpawnChildOnDestroy = true;
     Frames(1);
     Journal().clear();
 
