@@ -52,6 +52,17 @@ private:
 
 VELMIRE_COMPONENT(Leaver)
 
+// A splash screen that moves on as soon as it wakes.
+class Forwarder : public engine::Component {
+public:
+    std::string Next;
+    void Serialize(engine::Fields& f) override { f("next", Next); }
+
+private:
+    void OnAwake() override { engine::SceneManager::LoadScene(Next); }
+};
+VELMIRE_COMPONENT(Forwarder)
+
 using SceneTeardownTest = HeadlessEngine;
 
 TEST_F(SceneTeardownTest, HooksThatDestroyOrCreateObjectsDuringASceneSwitchLeaveNothingBehind) {
@@ -120,6 +131,21 @@ TEST_F(SceneTeardownTest, AQuitHookThatDestroysOthersLetsEveryComponentHearTheQu
     Game().Quit();
 
     for (const auto& object : objects) EXPECT_FALSE(object) << "destroyed once the quit hooks have run";
+}
+
+TEST_F(SceneTeardownTest, ASceneLoadAskedForWhileAnotherSceneWakesFollowsIt) {
+    engine::SceneManager::RegisterScene("Splash", R"({"name":"Splash","objects":[
+        {"name":"Forward","components":[{"type":"Forwarder","next":"Title"}]},
+        {"name":"Logo","components":[{"type":"Leaver"}],"children":[{"name":"Shine"}]}]})");
+    engine::SceneManager::RegisterScene("Title", R"({"name":"Title","objects":[{"name":"Menu"}]})");
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Splash"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Splash") << "built whole first";
+    ASSERT_NE(Game().ActiveScene().Find("Logo/Shine"), nullptr);
+    Frames(1);
+
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Title");
+    EXPECT_NE(Game().ActiveScene().Find("Menu"), nullptr);
 }
 
 }  // namespace
