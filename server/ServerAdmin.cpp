@@ -18,7 +18,8 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 constexpr int kLastItemCode = 7;
-constexpr int64_t kDay = 24 * 3600;  // s
+constexpr int64_t kDay = 24 * 3600;       // s
+constexpr int64_t kMostDays = 100 * 366;  // longest life of a mail or coupon; keeps its expiry in range
 
 constexpr const char* kUsage = R"(usage:
   velmire-server --listen HOST:PORT --db FILE [--threads N] [--ban-list FILE]
@@ -95,7 +96,7 @@ int Mail(ServerStore& store, const Options& options) {
     const auto count = Number(options.Get("count").value_or(""));
     const auto days = Number(options.Get("days").value_or(std::to_string(ServerMailRoutes::kMailLifetime / kDay)));
     if (to.has_value() == all || !title || !item || *item < 0 || *item > kLastItemCode || !count || *count <= 0 ||
-        !days || *days <= 0)
+        !days || *days <= 0 || *days > kMostDays)
         return kBadUsage;
     const int64_t expires = ServerClock().UnixSeconds() + *days * kDay;
     int sent = 0;
@@ -130,7 +131,8 @@ int Coupon(ServerStore& store, const Options& options) {
         rewards.emplace_back(*item, *count);
     }
     const auto dayCount = days ? Number(*days) : std::optional<int64_t>(0);
-    if (!code || code->empty() || !title || rewards.empty() || !dayCount || *dayCount < 0) return kBadUsage;
+    if (!code || code->empty() || !title || rewards.empty() || !dayCount || *dayCount < 0 || *dayCount > kMostDays)
+        return kBadUsage;
     bool added = false;
     store.Write([&](ServerDatabase& db) {
         const auto expires =

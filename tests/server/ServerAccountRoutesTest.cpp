@@ -45,8 +45,8 @@ TEST_F(ServerAccountRoutes, RegistrationRefusesTakenAndRuleBreakingNicknames) {
         "",                          // empty
         std::string(25, 'a'),        // longer than the cap
         std::string("\xEB\xB2", 2),  // broken UTF-8
-        "\xC1\x87\xC1\x8Dkim",    // "GM" in overlong form
-        "\xF0\x8A\xB0\x80",        // "가" in overlong form
+        "\xC1\x87\xC1\x8Dkim",       // "GM" in overlong form
+        "\xF0\x8A\xB0\x80",          // "가" in overlong form
     };
     for (const auto& nickname : refused) {
         EXPECT_EQ(Register("g2", nickname, kToken, "secret-two"), "중복") << nickname;

@@ -118,6 +118,8 @@ TEST_F(ServerSwitchRoutes, MalformedAdministrativeCommandsChangeNothing) {
         {"event", "active", "yes"},
         {"maintenance", "maybe"},
         {"mail", "--all", "--title", "x"},
+        {"mail", "--all", "--title", "x", "--item", "1", "--count", "5", "--days", "999999999999999"},
+        {"coupon", "--code", "C9", "--title", "x", "--reward", "1:5", "--days", "999999999999999"},
         {"frobnicate"},
     };
     for (const auto& args : bad) EXPECT_EQ(Admin(args), 2) << args[0];
