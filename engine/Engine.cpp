@@ -18,6 +18,7 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeSlack = 1e-9;      // s: float error when comparing due times
 constexpr int kMaxInvokesPerFrame = 1000;  // per delayed call, against a runaway period
+constexpr int kMaxTeardownObjects = 1'000'000;  // against hooks that make an object for every one destroyed
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options) : m_options(options) {
 Engine::~Engine() {
     Unload(*m_activeScene);
     Unload(*m_persistentScene);
+    Unload(*m_activeScene);  // what the persistent objects' hooks made meanwhile
     m_systems.clear();
     g_current = nullptr;
 }
@@ -82,6 +84,7 @@ void Engine::Step() { Step(m_options.FrameSeconds); }
 void Engine::Step(double frameSeconds) {
     m_inFrame = true;
     ++m_frame;
+    RunDestroys();  // asked for by hooks between frames
     m_deltaTime = static_cast<float>(frameSeconds);
     // Fixed headless frames count time from the frame number, so long runs do not drift.
     if (m_options.Headless && frameSeconds == m_options.FrameSeconds && !m_uneven)
@@ -128,6 +131,7 @@ void Engine::Pause(bool paused) {
         detail::CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
     ForEachSystem([&](System& s) { s.OnPause(paused); });
+    FlushDestroys();
 }
 
 void Engine::Quit() {
@@ -135,6 +139,7 @@ void Engine::Quit() {
     m_quit = true;
     ForEachLive([](Component& c) { detail::CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
     ForEachSystem([&](System& s) { s.OnQuit(); });
+    FlushDestroys();
 }
 
 template <class Call>
@@ -244,7 +249,11 @@ void Engine::RunRoutines() {
                     ready = task.Wait.Until && task.Wait.Until();
                 } catch (const std::exception& e) {
                     Log::Error("{} routine '{}': condition failed: {}", task.Owner->TypeName(), task.Name, e.what());
-                    StopRoutines(*task.Owner, &task.Name);
+                    // Only this routine: others of the owner may share its name.
+                    task.Stopped = true;
+                    task.Root.destroy();
+                    task.Root = {};
+                    task.Done = true;
                 }
                 break;
             case WaitState::Kind::None: break;
@@ -319,15 +328,21 @@ void Engine::RunInvokes() {
 
 void Engine::QueueDestroy(GameObject& object) {
     if (object.IsDestroyed() || object.m_destroyQueued) return;
-    if (!m_inFrame) return DestroyNow(object);
+    if (!DefersDestroys()) return DestroyNow(object);
     object.m_destroyQueued = true;
     m_destroyObjects.push_back(&object);
 }
 
 void Engine::QueueDestroy(Component& component) {
     if (component.m_dead) return;
-    if (!m_inFrame) return DestroyNow(component);
+    if (!DefersDestroys()) return DestroyNow(component);
     m_destroyComponents.push_back(&component);
+}
+
+bool Engine::DefersDestroys() const { return m_inFrame || m_running || detail::g_hookDepth > 0; }
+
+void Engine::FlushDestroys() {
+    if (!DefersDestroys()) RunDestroys();
 }
 
 void Engine::RunDestroys() {
@@ -347,7 +362,9 @@ void Engine::RunDestroys() {
 
 void Engine::DestroyObjectTree(GameObject& object) {
     for (auto* child : std::vector<GameObject*>(object.m_children)) DestroyObjectTree(*child);
-    for (auto& c : object.m_components) {
+    // By index: an OnDestroy may add components to its own object.
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component* c = object.m_components[i].get();
         if (c->m_dead) continue;
         if (c->m_awake) detail::CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
         StopRoutines(*c, nullptr);
@@ -381,6 +398,7 @@ void Engine::DestroyNow(GameObject& object) {
     collect(collect, object);
     for (auto* o : tree) o->m_children.clear();
     for (auto* o : tree) scene.Release(*o).reset();
+    FlushDestroys();
 }
 
 void Engine::DestroyNow(Component& component) {
@@ -399,12 +417,15 @@ void Engine::DestroyNow(Component& component) {
     std::erase(m_destroyComponents, &component);
     auto& list = component.GetGameObject().m_components;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    FlushDestroys();
 }
 
 // Scenes -----------------------------------------------------------------------------------------
 
 void Engine::Unload(Scene& scene) {
-    for (auto* root : std::vector<GameObject*>(scene.m_roots)) DestroyNow(*root);
+    // The roots are read afresh each time: hooks may destroy other roots or make new ones while
+    // the scene closes, and none may outlive it.
+    for (int n = 0; !scene.m_roots.empty() && n < kMaxTeardownObjects; ++n) DestroyNow(*scene.m_roots.front());
 }
 
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
@@ -417,6 +438,7 @@ void Engine::RunPendingSceneSwitch() {
     auto sw = std::move(m_pendingSceneSwitch);
     m_pendingSceneSwitch = nullptr;
     sw();
+    FlushDestroys();
 }
 
 }  // namespace engine

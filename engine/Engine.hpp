@@ -79,6 +79,8 @@ public:
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     void SetPendingSceneSwitch(std::function<void()> sw) { m_pendingSceneSwitch = std::move(sw); }
     void RunPendingSceneSwitch();
+    // Runs destruction that hooks asked for outside a frame, once no hook or routine is running.
+    void FlushDestroys();
 
 private:
     struct RoutineTask;
@@ -92,6 +94,7 @@ private:
     void RunRoutines();
     void Resume(RoutineTask& task);
     void RunDestroys();
+    [[nodiscard]] bool DefersDestroys() const;
     void DestroyObjectTree(GameObject& object);
     void Unload(Scene& scene);
 

@@ -259,8 +259,10 @@ bool SceneManager::LoadScene(std::string_view name) {
     auto sw = [n = std::string(name), d = std::move(*description)] { SwitchTo(n, d); };
     if (engine.InFrame())
         engine.SetPendingSceneSwitch(std::move(sw));
-    else
+    else {
         sw();
+        engine.FlushDestroys();
+    }
     return true;
 }
 

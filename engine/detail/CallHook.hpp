@@ -8,8 +8,16 @@
 
 namespace engine::detail {
 
+// Hooks running now (main thread). engine::Destroy asked for inside one waits until the engine
+// is back in charge, so no hook pulls its own object or tree away under the caller.
+inline int g_hookDepth = 0;
+
 template <class Body>
 void CallHook(Component& component, const char* hook, Body&& body) noexcept {
+    ++g_hookDepth;
+    struct Leave {
+        ~Leave() { --g_hookDepth; }
+    } leave;
     try {
         body();
     } catch (const std::exception& e) {

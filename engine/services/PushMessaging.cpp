@@ -36,11 +36,13 @@ void PushMessaging::SetTokenRegistrationOnInitEnabled(bool enabled) {
 }
 
 void PushMessaging::SetOnTokenReceived(std::function<void(const std::string&)> callback) {
+    std::lock_guard calling(m_callbackMutex);
     std::lock_guard lock(m_mutex);
     m_onToken = std::move(callback);
 }
 
 void PushMessaging::SetOnMessageReceived(std::function<void(const PushMessage&)> callback) {
+    std::lock_guard calling(m_callbackMutex);
     std::lock_guard lock(m_mutex);
     m_onMessage = std::move(callback);
 }
@@ -90,6 +92,7 @@ void PushMessaging::Run(std::filesystem::path root) {
 }
 
 void PushMessaging::ReportToken() {
+    std::lock_guard calling(m_callbackMutex);
     std::function<void(const std::string&)> callback;
     std::string token;
     {
@@ -123,6 +126,7 @@ void PushMessaging::DeliverInbox(const std::filesystem::path& root) {
         message.From = text("from");
         message.Title = text("title");
         message.Body = text("body");
+        std::lock_guard calling(m_callbackMutex);
         std::function<void(const PushMessage&)> callback;
         {
             std::lock_guard lock(m_mutex);

@@ -36,6 +36,8 @@ public:
 
     // Whether the device's token is registered (and reported) when the service starts.
     void SetTokenRegistrationOnInitEnabled(bool enabled);
+    // Replacing or clearing a callback waits for a call of the old one in progress, so a receiver
+    // that detaches in its OnDestroy is never called afterwards.
     void SetOnTokenReceived(std::function<void(const std::string& token)> callback);
     void SetOnMessageReceived(std::function<void(const PushMessage& message)> callback);
     // Starts the service (reading the inbox of the data folder as it is now) and answers on its
@@ -54,6 +56,7 @@ private:
     void ReportToken();
 
     std::mutex m_mutex;
+    std::recursive_mutex m_callbackMutex;  // held while a token or message callback runs; taken before m_mutex
     std::condition_variable m_wake;
     std::thread m_thread;
     bool m_stopping = false;

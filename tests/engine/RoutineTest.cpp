@@ -6,6 +6,8 @@
 #include "engine/Routine.hpp"
 #include "engine/Time.hpp"
 
+#include <stdexcept>
+
 namespace {
 
 class Waiter : public engine::Component {
@@ -159,6 +161,36 @@ TEST_F(RoutineTest, RepeatedCallRunsWhileInactiveAndEndsWhenCancelledOrDestroyed
     t.InvokeRepeating(&Ticker::Tick, 0, 1.0);
     engine::Destroy(t.GetGameObject());
     Seconds(2.0);  // the component is gone; nothing may call it
+}
+
+class Checker : public engine::Component {
+public:
+    int Ticks = 0;
+    bool FailedOnce = false;
+    engine::Routine FailingCondition() {
+        co_await engine::WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
+        FailedOnce = true;  // never reached
+    }
+    engine::Routine Ticking() {
+        for (;;) {
+            co_await engine::NextFrame();
+            ++Ticks;
+        }
+    }
+};
+
+TEST_F(RoutineTest, AFailingConditionEndsOnlyItsOwnRoutine) {
+    engine::LogCapture log;
+    auto& c = Spawn<Checker>();
+    c.StartRoutine(c.Ticking());
+    c.StartRoutine(c.FailingCondition());
+
+    Frames(3);
+
+    EXPECT_EQ(c.Ticks, 3) << "the other unnamed routine of the same component goes on";
+    EXPECT_FALSE(c.FailedOnce);
+    EXPECT_EQ(c.RunningRoutines(), 1);
+    EXPECT_TRUE(log.Contains("condition broke"));
 }
 
 }  // namespace

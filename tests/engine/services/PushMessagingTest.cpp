@@ -140,3 +140,27 @@ TEST(PushMessaging, HalfWrittenAndDamagedDropsAreNotDelivered) {
 }
 
 }  // namespace
+
+namespace {
+TEST(PushMessaging, ACallbackDetachedWhileItRunsHasFinishedWhenTheDetachReturns) {
+    DataFolder folder;
+    PushMessaging service;
+    service.SetPollInterval(5ms);
+    auto buffer = std::make_unique<PushBuffer>();  // the receiver's, gone once it detached
+    std::atomic<bool> entered = false;
+    service.SetOnMessageReceived([&entered, target = buffer.get()](const PushMessage& m) {
+        entered = true;
+        std::this_thread::sleep_for(50ms);  // the main thread detaches meanwhile
+        target->Append(m.Body);
+    });
+    ASSERT_TRUE(engine::Files::Data().Write(std::string(PushMessaging::kInboxFolder) + "/1.json", R"({"body":"x"})"));
+    service.CheckDependencies({});
+    for (int i = 0; i < 2000 && !entered; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(entered);
+
+    service.SetOnMessageReceived({});
+    EXPECT_EQ(buffer->Take(), "x") << "the running callback ended before the detach returned";
+    buffer.reset();
+    service.Stop();
+}
+}  // namespace
