@@ -52,6 +52,15 @@ bool Live(const Ref<Component>& ref) {
     return c != nullptr && c->IsActiveAndEnabled();
 }
 
+// Whether the canvas that draws the widget is switched on (a panel may hide by its canvas alone).
+bool OnShownCanvas(const Ref<Component>& ref) {
+    const Component* c = ref.Get();
+    if (c == nullptr) return true;
+    for (const GameObject* object = &c->GetGameObject(); object != nullptr; object = object->Parent())
+        if (const auto* canvas = object->GetComponent<Canvas>()) return canvas->IsActiveAndEnabled();
+    return true;
+}
+
 using Hook = void (PointerTarget::*)(const PointerEvent&);
 
 void Send(Component* component, const char* what, Hook hook, const PointerEvent& e) {
@@ -135,6 +144,10 @@ void UiEvents::DropGone() {
     // A press whose widget went away ends here; the widget itself already let go on disable.
     Press& s = State();
     if (!s.Active) return;
+    if (!OnShownCanvas(s.PressTarget) || !OnShownCanvas(s.DragTarget)) {
+        Cancel();  // the widgets are still there: they are told
+        return;
+    }
     if (s.PressTarget.Get() != nullptr && !Live(s.PressTarget)) s.PressTarget.Reset();
     if (s.DragTarget.Get() != nullptr && !Live(s.DragTarget)) s.DragTarget.Reset();
     if (s.PressTarget.Get() == nullptr && s.DragTarget.Get() == nullptr) End();

@@ -3,7 +3,7 @@
 // found (inactive ones are skipped); the press goes to the first PointerTarget up its parent
 // chain, a drag past a few canvas units to the first one taking drags (the press then gives up
 // its click), the wheel to the first one taking scrolling. A press whose widget is hidden or
-// disabled is let go at once, without a click.
+// disabled, or whose canvas is switched off, is let go at once, without a click.
 #include "engine/Ref.hpp"
 #include "engine/ui/PointerTarget.hpp"
 

@@ -1,6 +1,7 @@
 #include "UiFixture.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 
@@ -89,6 +90,27 @@ TEST_F(UiScene, HeldButtonIsReleasedWhenItsPanelHides) {
 
     EXPECT_FALSE(front.IsHeld()) << "hiding a parent releases the held button too";
     EXPECT_EQ(releases, 2);
+}
+
+TEST_F(UiScene, HeldButtonIsReleasedWhenItsCanvasIsSwitchedOff) {
+    Load(kButtons);
+    auto& front = Get<engine::Button>("Canvas/Front");
+    int releases = 0;
+    front.OnRelease = [&] { ++releases; };
+    engine::Input::InjectPointerDown({700, 960});
+    Frames(2);
+    ASSERT_TRUE(front.IsHeld());
+
+    Get<engine::Canvas>("Canvas").SetEnabled(false);  // hides the panel without deactivating it
+    Frames(1);
+
+    EXPECT_FALSE(front.IsHeld()) << "a hidden canvas lets go of its held button";
+    EXPECT_EQ(releases, 1);
+    Get<engine::Canvas>("Canvas").SetEnabled(true);
+    engine::Input::InjectPointerUp({700, 960});
+    Frames(1);
+    EXPECT_EQ(front.Clicks(), 0);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(UiScene, HeldButtonIsReleasedWhenItsSceneIsLeft) {
