@@ -81,6 +81,9 @@ void AutoSaveFunction::load() {
 
 std::optional<std::string> AutoSaveFunction::GetJson() {
     WritePending();
+    // The file is one that could not be read nor kept aside: those bytes are no save, and an upload
+    // of them would replace the server's copy.
+    if (State().Blocked) return std::nullopt;
     return engine::Files::Data().Read(kSaveFile);
 }
 

@@ -14,6 +14,8 @@ public:
 
     static void save();
     static void load();
+    // The save file's bytes; nothing without a file, or while it is an unreadable one that could
+    // not be kept aside.
     [[nodiscard]] static std::optional<std::string> GetJson();
     // False when the file could not be written (it then still holds what it held).
     static bool SetJson(std::string_view bytes);

@@ -111,6 +111,7 @@ VoiceId MixerAudio::Start(std::string_view clip, float volume, float pitch, bool
             Log::Error("audio: {}", Mix_GetError());
             return 0;
         }
+        if (m_paused) Mix_Pause(channel);  // heard once the game is back
         const VoiceId id = m_next++;
         m_channelVoice[static_cast<size_t>(channel)] = id;
         return id;
@@ -142,6 +143,7 @@ bool MixerAudio::Playing(VoiceId voice) const {
 }
 
 void MixerAudio::Pause(bool paused) {
+    m_paused = paused;
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);
 }

@@ -48,6 +48,7 @@ private:
     std::map<std::pair<std::string, int>, Clip> m_pitched;  // pitch in hundredths
     std::vector<VoiceId> m_channelVoice;
     VoiceId m_next = 1;
+    bool m_paused = false;
 };
 
 }  // namespace engine

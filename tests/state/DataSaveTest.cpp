@@ -75,6 +75,25 @@ TEST_F(DataSaveGame, WithoutASaveFileNothingIsUploaded) {
     EXPECT_EQ(ServerGet("load_data.php", {{"google_id", kAccount}})->status, 404);
 }
 
+TEST_F(DataSaveGame, AnUnreadableSaveFileThatCouldNotBeKeptAsideIsNeverUploaded) {
+    RegisterAccount(AutoSave::Instance().inside_id);
+    UploadAs(AutoSave::Instance().inside_id, R"({"gold":777.5})");
+    const engine::Files& files = engine::Files::Data();
+    ASSERT_TRUE(files.Write("savefile.json", "{\"gold\":12"));  // cut off mid-write by a failing disk
+    ASSERT_TRUE(files.Write("savefile.json.bad", "x"));
+    for (int i = 1; i < 100; ++i) ASSERT_TRUE(files.Write("savefile.json.bad" + std::to_string(i), "x"));
+    AutoSaveFunction::load();
+    ASSERT_FALSE(AutoSaveFunction::KeptAsideName()) << "every kept-aside name is taken";
+
+    DataSave::Instance().NotAutoServerSave();
+    StepUntilIdle();
+
+    EXPECT_EQ(m_shell.Toasts, std::vector<std::string>{"서버저장 실패"});
+    EXPECT_EQ(DataSave::Base64Decoding(ServerGet("load_data.php", {{"google_id", kAccount}})->body),
+              R"({"gold":777.5})")
+        << "the server's copy is the last good one";
+}
+
 TEST_F(DataSaveGame, RestoreOnANewDeviceBringsBackTheSave) {
     RegisterAccount("ZZZZZZZZZZZ");
     UploadAs("ZZZZZZZZZZZ", R"({"gold":777.5,"Google_id":"player-1"})");

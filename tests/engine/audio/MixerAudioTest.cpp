@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <cstdlib>
 
@@ -27,4 +28,20 @@ TEST(MixerAudio, PlaysOverlappingVoicesAtAnyPitchAndStopsThem) {
     mixer->Stop(music);
     EXPECT_FALSE(mixer->Playing(music));
     EXPECT_EQ(mixer->Start("no_such_sound", 1, 1, false), 0u);
+}
+
+TEST(MixerAudio, SoundStartedWhilePausedWaitsForTheResume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = MixerAudio::Open(engine::Audio::SoundFolder());
+    if (!mixer) GTEST_SKIP() << "no dummy sound driver in this SDL";
+
+    const auto music = mixer->Start("music_title", 0.5f, 1, true);
+    mixer->Pause(true);  // the window went to the background; the idle battle goes on
+    const auto hit = mixer->Start("hit", 1, 1, false);
+
+    EXPECT_EQ(Mix_Paused(-1), 2) << "a hit started meanwhile is not heard until the game is back";
+    mixer->Pause(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer->Playing(music));
+    EXPECT_TRUE(mixer->Playing(hit));
 }
