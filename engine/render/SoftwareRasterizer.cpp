@@ -416,8 +416,8 @@ void SoftwareRasterizer::FillQuad(float x0, float y0, float x1, float y1, float 
         int xs = px0, xe = px1;
         if (du > 0.0f) {
             // Only the pixels that sample the row's visible texels.
-            xs = std::max(px0, px0 + static_cast<int>(std::floor((span.First - uStart) / du)));
-            xe = std::min(px1, px0 + static_cast<int>(std::ceil((span.Last - uStart) / du)) + 1);
+            xs = std::max(px0, px0 + ToPixel(std::floor((span.First - uStart) / du)));
+            xe = std::min(px1, px0 + ToPixel(std::ceil((span.Last - uStart) / du)) + 1);
         }
         const uint32_t* texRow = &level.Texels[static_cast<size_t>(ty) * level.Width];
         uint32_t* row = &m_pixels[static_cast<size_t>(y) * m_width];

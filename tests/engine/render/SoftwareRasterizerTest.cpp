@@ -1,4 +1,8 @@
 #include "engine/render/SoftwareRasterizer.hpp"
+#include "engine/render/Textures.hpp"
+
+#include <SDL.h>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +88,25 @@ TEST(SoftwareRasterizer, LargeTriangleWithANearlyFlatEdgeFillsEveryRow) {
         for (int y = 101; y < 1890; ++y) emptyRows += Channel(raster, 540, y, 0) != 255;
         EXPECT_EQ(emptyRows, 0) << "rise " << rise;
     }
+}
+
+TEST(SoftwareRasterizer, QuadSamplingAHairWideColumnOfItsTextureIsDrawn) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, 0xffffffffu);
+    const engine::TextureId texture = engine::Textures::Adopt(white, "white");
+    SoftwareRasterizer raster(1080, 1920);
+    DrawList list;
+    const engine::Color plain{1, 1, 1, 1};
+    // The middle of a sliced panel whose borders meet: its u range is one rounding step wide.
+    const float u0 = 10.0f / 21.0f, u1 = std::nextafter(u0, 1.0f);
+    const Vertex quad[6] = {{{0, 100}, plain, {u0, 0}}, {{1000, 100}, plain, {u1, 0}}, {{1000, 120}, plain, {u1, 1}},
+                            {{0, 100}, plain, {u0, 0}}, {{1000, 120}, plain, {u1, 1}}, {{0, 120}, plain, {u0, 1}}};
+    list.AddTriangles(quad, texture, 0, DrawSpace::Screen);
+
+    raster.Clear({0, 0, 0, 1});
+    raster.Draw(list, CameraView{}, ScreenFit::For(1080, 1920));
+
+    EXPECT_EQ(Channel(raster, 10, 110, 0), 255);
+    EXPECT_EQ(Channel(raster, 990, 110, 0), 255);
+    engine::Textures::Release(texture);
 }
