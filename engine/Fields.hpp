@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,6 +54,13 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             if (!j.is_number_integer()) return false;
             value = static_cast<T>(j.get<int>());
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number()) return false;
+            const double number = j.get<double>();  // range-checked: a wild number must not wrap
+            if (!(number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  number < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+                return false;
+            value = static_cast<T>(number);
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (!j.is_number()) return false;
             value = j.get<T>();

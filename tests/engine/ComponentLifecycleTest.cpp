@@ -14,12 +14,14 @@ class Recorder : public engine::Component {
 public:
     std::string Label = "r";
     bool FailUpdate = false;
+    int Count = 0;
     engine::Ref<engine::GameObject> Missing;
 
     void Serialize(engine::Fields& f) override {
         f("label", Label);
         f("failUpdate", FailUpdate);
         f("missing", Missing);
+        f("count", Count);
     }
 
 private:
@@ -152,6 +154,21 @@ TEST_F(LifecycleTest, SceneCheckNamesEveryBrokenLink) {
     EXPECT_TRUE(has("no component type 'NoSuchComponent'"));
     EXPECT_TRUE(has("no prefab 'NoSuchPrefab'"));
     EXPECT_TRUE(Journal().empty()) << "checking a scene runs none of its hooks";
+}
+
+TEST_F(LifecycleTest, ANumberSettingOutOfItsRangeIsRefused) {
+    engine::SceneManager::RegisterScene("Numbers", R"({"name":"Numbers","objects":[
+        {"name":"Fits","components":[{"type":"Recorder","count":42}]},
+        {"name":"Huge","components":[{"type":"Recorder","count":1e12}]},
+        {"name":"Tiny","components":[{"type":"Recorder","count":-3e9}]}]})");
+
+    const auto problems = engine::SceneManager::Check("Numbers");
+    engine::SceneManager::LoadScene("Numbers");
+
+    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(Game().ActiveScene().Find("Fits")->GetComponent<Recorder>()->Count, 42);
+    EXPECT_EQ(Game().ActiveScene().Find("Huge")->GetComponent<Recorder>()->Count, 0) << "keeps its default";
+    EXPECT_EQ(Game().ActiveScene().Find("Tiny")->GetComponent<Recorder>()->Count, 0);
 }
 
 TEST_F(LifecycleTest, CopiesRewireReferencesInsideTheCopy) {
