@@ -372,6 +372,9 @@ void Engine::DestroyObjectTree(GameObject& object) {
         c->m_dead = true;
         c->EndLife();
     }
+    // Children those hooks made under the dying object end with it (inactive, so never woken).
+    for (auto* child : std::vector<GameObject*>(object.m_children))
+        if (!child->IsDestroyed()) DestroyObjectTree(*child);
     object.EndLife();
 }
 

@@ -81,6 +81,8 @@ public:
     void RunPendingSceneSwitch();
     // Runs destruction that hooks asked for outside a frame, once no hook or routine is running.
     void FlushDestroys();
+    // Inside a frame, a hook or a routine: destruction and scene loads wait for the engine.
+    [[nodiscard]] bool DefersDestroys() const;
 
 private:
     struct RoutineTask;
@@ -94,7 +96,6 @@ private:
     void RunRoutines();
     void Resume(RoutineTask& task);
     void RunDestroys();
-    [[nodiscard]] bool DefersDestroys() const;
     void DestroyObjectTree(GameObject& object);
     void Unload(Scene& scene);
 

@@ -257,7 +257,7 @@ bool SceneManager::LoadScene(std::string_view name) {
     }
     Engine& engine = Engine::Current();
     auto sw = [n = std::string(name), d = std::move(*description)] { SwitchTo(n, d); };
-    if (engine.InFrame())
+    if (engine.DefersDestroys())  // never under the hooks of a scene being built or torn down
         engine.SetPendingSceneSwitch(std::move(sw));
     else {
         sw();

@@ -26,6 +26,7 @@ public:
     bool LeaveSomethingBehind = false;
     bool DestroySelfOnWake = false;  // a duplicate of a kept manager removes itself
     bool AddOnDestroy = false;       // leaves a marker on its own object
+    bool SpawnChildOnDestroy = false;  // an effect under its own object
 
     void Serialize(engine::Fields& f) override { f("destroySelfOnWake", DestroySelfOnWake); }
 
@@ -42,6 +43,7 @@ private:
     void OnDestroy() override {
         if (auto* partner = Partner.Get()) engine::Destroy(*partner);
         if (LeaveSomethingBehind) engine::GameObject::Create("LeftBehind").AddComponent<Note>().Label = "left";
+        if (SpawnChildOnDestroy) engine::GameObject::Create("Effect", &GetGameObject()).AddComponent<Note>().Label = "effect";
         if (AddOnDestroy) {
             for (int i = 0; i < 8; ++i) GetGameObject().AddComponent<Note>().Label = "marker";
         }
@@ -49,6 +51,17 @@ private:
 };
 
 VELMIRE_COMPONENT(Leaver)
+
+// A splash screen that moves on as soon as it wakes.
+class Forwarder : public engine::Component {
+public:
+    std::string Next;
+    void Serialize(engine::Fields& f) override { f("next", Next); }
+
+private:
+    void OnAwake() override { engine::SceneManager::LoadScene(Next); }
+};
+VELMIRE_COMPONENT(Forwarder)
 
 using SceneTeardownTest = HeadlessEngine;
 
@@ -81,6 +94,7 @@ TEST_F(SceneTeardownTest, HooksThatDestroyObjectsOutsideAFrameDoNotCutTheTreeUnd
     auto& closer = engine::GameObject::Create("Closer", &parent).AddComponent<Leaver>();
     closer.Partner = &other;
     closer.AddOnDestroy = true;
+    closer.SpawnChildOnDestroy = true;
     Frames(1);
     Journal().clear();
 
@@ -117,6 +131,21 @@ TEST_F(SceneTeardownTest, AQuitHookThatDestroysOthersLetsEveryComponentHearTheQu
     Game().Quit();
 
     for (const auto& object : objects) EXPECT_FALSE(object) << "destroyed once the quit hooks have run";
+}
+
+TEST_F(SceneTeardownTest, ASceneLoadAskedForWhileAnotherSceneWakesFollowsIt) {
+    engine::SceneManager::RegisterScene("Splash", R"({"name":"Splash","objects":[
+        {"name":"Forward","components":[{"type":"Forwarder","next":"Title"}]},
+        {"name":"Logo","components":[{"type":"Leaver"}],"children":[{"name":"Shine"}]}]})");
+    engine::SceneManager::RegisterScene("Title", R"({"name":"Title","objects":[{"name":"Menu"}]})");
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Splash"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Splash") << "built whole first";
+    ASSERT_NE(Game().ActiveScene().Find("Logo/Shine"), nullptr);
+    Frames(1);
+
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Title");
+    EXPECT_NE(Game().ActiveScene().Find("Menu"), nullptr);
 }
 
 }  // namespace
