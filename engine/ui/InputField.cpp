@@ -5,6 +5,7 @@
 #include "engine/Fields.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <cmath>
@@ -27,6 +28,13 @@ std::string FirstCharacters(const std::string& s, int limit) {
     for (size_t i = 0; i < s.size(); ++i)
         if (!IsContinuation(static_cast<unsigned char>(s[i])) && seen++ == limit) return s.substr(0, i);
     return s;
+}
+
+// Whether the canvas that draws the field is switched on (a panel may hide by its canvas alone).
+bool OnShownCanvas(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<Canvas>()) return canvas->IsActiveAndEnabled();
+    return true;
 }
 
 }  // namespace
@@ -71,6 +79,10 @@ void InputField::OnPointerDown(const PointerEvent& e) {
 
 void InputField::OnUpdate(float) {
     if (!IsFocused()) return;
+    if (!OnShownCanvas(GetGameObject())) {
+        EndEditing();  // a field nobody sees takes no keys
+        return;
+    }
     const InputState& input = Input::Current();
     if (input.Erase) Erase();
     if (!input.Text.empty()) Type(input.Text);

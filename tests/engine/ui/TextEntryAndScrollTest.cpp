@@ -1,6 +1,7 @@
 #include "UiFixture.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/ScrollList.hpp"
 #include "engine/ui/Text.hpp"
@@ -48,6 +49,21 @@ TEST_F(UiScene, InputFieldTypesKoreanUpToItsLimitAndErasesWholeCharacters) {
     Frames(1);
     EXPECT_TRUE(field.GetText().empty());
     EXPECT_TRUE(Find("Canvas/Nickname/Hint").ActiveSelf());
+}
+
+TEST_F(UiScene, InputFieldStopsEditingWhenItsCanvasIsSwitchedOff) {
+    Load(kField);
+    auto& field = Get<engine::InputField>("Canvas/Nickname");
+    Tap({540, 960});
+    ASSERT_TRUE(field.IsFocused());
+
+    Get<engine::Canvas>("Canvas").SetEnabled(false);  // the panel hides by its canvas alone
+    Frames(1);
+    engine::Input::InjectText("벨");
+    Frames(1);
+
+    EXPECT_FALSE(field.IsFocused()) << "a field nobody sees takes no keys (and no back key)";
+    EXPECT_TRUE(field.GetText().empty());
 }
 
 namespace {
