@@ -106,6 +106,8 @@ TEST_F(LifecycleTest, ReferenceReadsAbsentAfterSceneChange) {
     EXPECT_FALSE(recorder);
     EXPECT_THROW((void)hero->Name(), engine::MissingReference);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Second");
+    const std::vector<std::string> lastTwo(Journal().end() - 2, Journal().end());
+    EXPECT_EQ(lastTwo, (std::vector<std::string>{"hero.disable", "hero.destroy"})) << "leaving a scene disables, then destroys";
 }
 
 TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoads) {
