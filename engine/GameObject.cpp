@@ -102,13 +102,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!m_building) RefreshHierarchyFlag();
 }
 
-GameObject* GameObject::Find(std::string_view path) const {
+GameObject* GameObject::Find(std::string_view path) const { return FindIn(m_children, path); }
+
+GameObject* GameObject::FindIn(const std::vector<GameObject*>& objects, std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (auto* child : m_children) {
-        if (child->Name() != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (auto* found = child->Find(path.substr(slash + 1))) return found;
+    for (auto* object : objects) {
+        if (object->Name() != head) continue;
+        if (slash == std::string_view::npos) return object;
+        if (auto* found = object->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }

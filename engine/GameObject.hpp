@@ -45,6 +45,8 @@ public:
     [[nodiscard]] const std::vector<GameObject*>& Children() const { return m_children; }
     // "Child/Grandchild": a path of names below this object; nullptr when absent.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
+    // The same walk from a list of objects (a scene's roots).
+    [[nodiscard]] static GameObject* FindIn(const std::vector<GameObject*>& objects, std::string_view path);
 
     template <class T>
     T& AddComponent() {

@@ -4,16 +4,7 @@
 
 namespace engine {
 
-GameObject* Scene::Find(std::string_view path) const {
-    const size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (auto* root : m_roots) {
-        if (root->Name() != head) continue;
-        if (slash == std::string_view::npos) return root;
-        if (auto* found = root->Find(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
-}
+GameObject* Scene::Find(std::string_view path) const { return GameObject::FindIn(m_roots, path); }
 
 GameObject* Scene::FindById(std::string_view id) const {
     for (const auto& o : m_objects)
